@@ -1,0 +1,54 @@
+#include "common/show_message.h"
+
+#include <cstdio>
+
+namespace corvane {
+
+namespace {
+std::mutex g_sinkMutex;
+std::shared_ptr<MessageSink> g_sink = std::make_shared<RecordingMessageSink>();
+}  // namespace
+
+MessageAnswer RecordingMessageSink::Show(const std::string& text, MessageKind kind) {
+    std::lock_guard lock(mutex_);
+    messages_.push_back(text);
+    if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
+    return kind == MessageKind::YesNo ? yesNoAnswer_ : MessageAnswer::Ok;
+}
+
+void RecordingMessageSink::SetYesNoAnswer(MessageAnswer answer) {
+    std::lock_guard lock(mutex_);
+    yesNoAnswer_ = answer;
+}
+
+void RecordingMessageSink::SetEchoToStderr(bool echo) {
+    std::lock_guard lock(mutex_);
+    echo_ = echo;
+}
+
+std::vector<std::string> RecordingMessageSink::Messages() const {
+    std::lock_guard lock(mutex_);
+    return messages_;
+}
+
+void RecordingMessageSink::Clear() {
+    std::lock_guard lock(mutex_);
+    messages_.clear();
+}
+
+MessageAnswer ShowMessage(const std::string& text, MessageKind kind) {
+    return CurrentMessageSink()->Show(text, kind);
+}
+
+std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink) {
+    std::lock_guard lock(g_sinkMutex);
+    std::swap(g_sink, sink);
+    return sink;
+}
+
+std::shared_ptr<MessageSink> CurrentMessageSink() {
+    std::lock_guard lock(g_sinkMutex);
+    return g_sink;
+}
+
+}  // namespace corvane

@@ -1,0 +1,44 @@
+#pragma once
+// The one way a message reaches the user. The windowing side installs a sink
+// that shows a modal box; without it the default sink records the text,
+// echoes it to stderr when asked, and answers with a preset reply.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+enum class MessageKind { Ok, YesNo, Stop };
+enum class MessageAnswer { Ok, Yes, No };
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual MessageAnswer Show(const std::string& text, MessageKind kind) = 0;
+};
+
+// Sink used without a GUI: keeps every text, answers Yes/No questions with a preset reply.
+class RecordingMessageSink : public MessageSink {
+public:
+    MessageAnswer Show(const std::string& text, MessageKind kind) override;
+
+    void SetYesNoAnswer(MessageAnswer answer);
+    void SetEchoToStderr(bool echo);
+    std::vector<std::string> Messages() const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> messages_;
+    MessageAnswer yesNoAnswer_ = MessageAnswer::No;
+    bool echo_ = false;
+};
+
+MessageAnswer ShowMessage(const std::string& text, MessageKind kind = MessageKind::Ok);
+
+// Replaces the process-wide sink; returns the previous one.
+std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink);
+std::shared_ptr<MessageSink> CurrentMessageSink();
+
+}  // namespace corvane

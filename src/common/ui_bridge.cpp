@@ -1,0 +1,23 @@
+#include "common/ui_bridge.h"
+
+namespace corvane {
+
+void DirectUiBridge::Register(const std::string& name, MessageHandler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_[name] = std::move(handler);
+}
+
+intptr_t DirectUiBridge::SendAndWait(const std::string& name, intptr_t first, intptr_t second) {
+    MessageHandler handler;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = handlers_.find(name);
+        if (it == handlers_.end()) return 0;
+        handler = it->second;
+    }
+    return handler(first, second);
+}
+
+void DirectUiBridge::Post(std::function<void()> task) { task(); }
+
+}  // namespace corvane

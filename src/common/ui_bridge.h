@@ -1,0 +1,46 @@
+#pragma once
+// Workers reach the main thread only through named messages with a waiting
+// send: SendAndWait runs the registered handler on the GUI thread and returns
+// its result once it has run. The GUI realisation posts to the wx event loop;
+// DirectUiBridge runs handlers on the calling thread for headless runs.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace corvane {
+
+inline constexpr const char* kMsgSolutionOpen = "Corvane-SolutionOpen";
+inline constexpr const char* kMsgVersionUp = "Corvane-VersionUp";
+inline constexpr const char* kMsgAdfeed = "Corvane-Adfeed";
+inline constexpr const char* kMsgDebugLine = "Corvane-DebugLine";
+inline constexpr const char* kMsgBreakpointLine = "Corvane-BreakpointLine";
+
+using MessageHandler = std::function<intptr_t(intptr_t first, intptr_t second)>;
+
+class UiBridge {
+public:
+    virtual ~UiBridge() = default;
+    // Registers (or replaces) the handler of a named message.
+    virtual void Register(const std::string& name, MessageHandler handler) = 0;
+    // Runs the named message's handler on the GUI thread and waits for its
+    // result; 0 when no handler is registered.
+    virtual intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) = 0;
+    // Runs a task on the GUI thread without waiting (pane updates).
+    virtual void Post(std::function<void()> task) = 0;
+};
+
+// Runs every handler and task at once on the calling thread.
+class DirectUiBridge : public UiBridge {
+public:
+    void Register(const std::string& name, MessageHandler handler) override;
+    intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) override;
+    void Post(std::function<void()> task) override;
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, MessageHandler> handlers_;
+};
+
+}  // namespace corvane

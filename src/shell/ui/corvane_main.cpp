@@ -1,0 +1,27 @@
+// Entry point of Corvane. Switches that need no display (--version, --build)
+// are handled before the windowing toolkit starts.
+#include <wx/app.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/ui/corvane_app.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = corvane::ParseCommandLine(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "corvane: %s\n%s\n", error.c_str(), corvane::kUsage);
+        return 2;
+    }
+    if (cl->mode == corvane::CommandLine::Mode::Version) {
+        std::printf("%s\n", corvane::kVersionText);
+        return 0;
+    }
+    if (cl->mode == corvane::CommandLine::Mode::Build) return corvane::RunHeadlessBuild(*cl);
+    wxApp::SetInstance(new corvane::CCorvaneApp(*cl));
+    return wxEntry(argc, argv);
+}
