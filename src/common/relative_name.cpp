@@ -6,7 +6,9 @@ namespace corvane {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 bool IsWindowsStyle(std::string_view path) {
     return (path.size() >= 2 && path[1] == ':') || path.find('\\') != std::string_view::npos;
@@ -21,7 +23,8 @@ std::string_view PosixRoot(std::string_view path) {
 
 std::string RelativeFromCommonPrefix(const std::string& file, const std::string& dir) {
     size_t pos = 0;
-    while (pos < dir.size() && pos < file.size() && (IsSeparator(file[pos]) || file[pos] == dir[pos]))
+    while (pos < dir.size() && pos < file.size() &&
+           (IsSeparator(file[pos]) || file[pos] == dir[pos]))
         ++pos;
     while (pos > 0 && !IsSeparator(dir[pos - 1])) --pos;
 
@@ -41,7 +44,8 @@ std::string RelativeName(std::string_view filePath, std::string_view directory) 
     if (dir.empty() || !IsSeparator(dir.back())) dir += windows ? '\\' : '/';
 
     if (windows) {
-        if (!file.empty()) file[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(file[0])));
+        if (!file.empty())
+            file[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(file[0])));
         dir[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(dir[0])));
         if (file == dir) return "";
         if (file.empty() || file[0] != dir[0]) return file;

@@ -13,14 +13,14 @@ enum class MessageKind { Ok, YesNo, Stop };
 enum class MessageAnswer { Ok, Yes, No };
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     virtual MessageAnswer Show(const std::string& text, MessageKind kind) = 0;
 };
 
 // Sink used without a GUI: keeps every text, answers Yes/No questions with a preset reply.
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     MessageAnswer Show(const std::string& text, MessageKind kind) override;
 
     void SetYesNoAnswer(MessageAnswer answer);
@@ -28,7 +28,7 @@ public:
     std::vector<std::string> Messages() const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> messages_;
     MessageAnswer yesNoAnswer_ = MessageAnswer::No;

@@ -18,6 +18,8 @@ intptr_t DirectUiBridge::SendAndWait(const std::string& name, intptr_t first, in
     return handler(first, second);
 }
 
-void DirectUiBridge::Post(std::function<void()> task) { task(); }
+void DirectUiBridge::Post(std::function<void()> task) {
+    task();
+}
 
 }  // namespace corvane

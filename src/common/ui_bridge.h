@@ -20,7 +20,7 @@ inline constexpr const char* kMsgBreakpointLine = "Corvane-BreakpointLine";
 using MessageHandler = std::function<intptr_t(intptr_t first, intptr_t second)>;
 
 class UiBridge {
-public:
+  public:
     virtual ~UiBridge() = default;
     // Registers (or replaces) the handler of a named message.
     virtual void Register(const std::string& name, MessageHandler handler) = 0;
@@ -33,12 +33,12 @@ public:
 
 // Runs every handler and task at once on the calling thread.
 class DirectUiBridge : public UiBridge {
-public:
+  public:
     void Register(const std::string& name, MessageHandler handler) override;
     intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) override;
     void Post(std::function<void()> task) override;
 
-private:
+  private:
     std::mutex mutex_;
     std::map<std::string, MessageHandler> handlers_;
 };

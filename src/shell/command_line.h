@@ -10,10 +10,10 @@ namespace corvane {
 struct CommandLine {
     enum class Mode { Gui, Version, Build };
     Mode mode = Mode::Gui;
-    std::string file;         // file to open (GUI) or to build (--build)
+    std::string file;            // file to open (GUI) or to build (--build)
     std::string goal = "build";  // --goal for --build
-    bool answerYes = false;   // --yes: Yes/No questions of a headless run are answered Yes
-    bool splash = true;       // --nosplash turns the splash screen off
+    bool answerYes = false;      // --yes: Yes/No questions of a headless run are answered Yes
+    bool splash = true;          // --nosplash turns the splash screen off
 };
 
 // Parses argv (without the program name). On a bad command line returns

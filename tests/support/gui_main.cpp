@@ -15,12 +15,12 @@ void FailOnWxAssert(const wxString& file, int line, const wxString& func, const 
 }
 
 class GuiTestApp : public wxApp {
-public:
+  public:
     bool OnInit() override { return true; }
 };
 
 class WxEnvironment : public testing::Environment {
-public:
+  public:
     WxEnvironment(int* argc, char** argv) : argc_(argc), argv_(argv) {}
     void SetUp() override {
         wxApp::SetInstance(new GuiTestApp);
@@ -31,7 +31,7 @@ public:
     }
     void TearDown() override { wxEntryCleanup(); }
 
-private:
+  private:
     int* argc_;
     char** argv_;
 };

@@ -1,9 +1,9 @@
 #include "support/test_environment.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace corvane::test {
 namespace fs = std::filesystem;

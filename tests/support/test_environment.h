@@ -9,17 +9,17 @@
 namespace corvane::test {
 
 class IsolatedHomeEnvironment : public testing::Environment {
-public:
+  public:
     void SetUp() override;
     void TearDown() override;
 
-private:
+  private:
     std::filesystem::path home_;
 };
 
 // A fresh directory below the system's temporary folder, removed on destruction.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -29,7 +29,7 @@ public:
     // Full path of a name inside the directory, as text.
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

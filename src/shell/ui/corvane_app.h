@@ -6,11 +6,11 @@
 namespace corvane {
 
 class CCorvaneApp : public wxApp {
-public:
+  public:
     explicit CCorvaneApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
     bool OnInit() override;
 
-private:
+  private:
     CommandLine commandLine_;
 };
 
