@@ -1,0 +1,254 @@
+#include "shell/process_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "common/show_message.h"
+#include "shell/child_spawn.h"
+#include "shell/command_line_split.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+// A larger pipe lets a fast writer run ahead while the reader is busy with
+// the lines it already has.
+constexpr int kPipeSize = 1024 * 1024;
+// How long stopped programs get to react to SIGTERM (make removes the target
+// it was writing) before whatever is left is killed.
+constexpr auto kStopGrace = std::chrono::milliseconds(300);
+
+int OpenProcessFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+    const long fd = syscall(SYS_pidfd_open, pid, 0);
+    if (fd >= 0) {
+        fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+        return static_cast<int>(fd);
+    }
+#endif
+    return -1;
+}
+
+// True when the child has ended; it stays unreaped so its process group id
+// cannot be handed to another group in the meantime.
+bool HasEnded(pid_t pid) {
+    siginfo_t info{};
+    if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0) return errno == ECHILD;
+    return info.si_pid == pid;
+}
+
+void WaitForEnd(pid_t pid, int processFd, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!HasEnded(pid)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        if (processFd >= 0) {
+            pollfd p{processFd, POLLIN, 0};
+            poll(&p, 1, static_cast<int>(left.count()));
+        } else {
+            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(2)));
+        }
+    }
+}
+
+// Writes everything; a child that has closed its input makes this fail with
+// EPIPE instead of ending the IDE with SIGPIPE.
+bool WriteAllWithoutSigpipe(int fd, std::string_view text) {
+    if (fd < 0) return false;
+    sigset_t pipeSignal;
+    sigset_t oldMask;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &oldMask);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+
+    bool ok = true;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (!ok && errno == EPIPE && !alreadyPending) {
+        const timespec noWait{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &noWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+    return ok;
+}
+
+UniqueFd CreateOutputFile(const std::string& path) {
+    return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+}
+
+}  // namespace
+
+CProcessRunner::CProcessRunner() : buffer_(new char[kBufferSize]) {}
+
+CProcessRunner::~CProcessRunner() {
+    Stop(kStoppedExitStatus);
+}
+
+bool CProcessRunner::Start(const std::string& commandLine) {
+    std::lock_guard lock(lifecycle_);
+    if (running_.load()) return false;
+    ReleasePipes();
+
+    int input[2];
+    int output[2];
+    if (pipe2(input, O_CLOEXEC) != 0) return false;
+    UniqueFd inputRead(input[0]);
+    UniqueFd inputWrite(input[1]);
+    if (pipe2(output, O_CLOEXEC) != 0) return false;
+    UniqueFd outputRead(output[0]);
+    UniqueFd outputWrite(output[1]);
+    fcntl(outputRead.Get(), F_SETFL, O_NONBLOCK);
+    fcntl(outputRead.Get(), F_SETPIPE_SZ, kPipeSize);  // a smaller pipe works too
+
+    SpawnOptions options;
+    options.stdinFd = inputRead.Get();
+    options.stdoutFd = outputWrite.Get();
+    options.stderrFd = outputWrite.Get();
+    options.newProcessGroup = true;
+    pid_t pid = 0;
+    const auto argv = SplitCommandLine(commandLine);
+    if (const int rc = SpawnChild(argv, options, pid); rc != 0) {
+        startError_ = rc;
+        return false;
+    }
+    // Only the child may hold these, or the output pipe would never report
+    // its end.
+    inputRead.Reset();
+    outputWrite.Reset();
+
+    inputWrite_ = std::move(inputWrite);
+    outputRead_ = std::move(outputRead);
+    processFd_.Reset(OpenProcessFd(pid));
+    pos_ = end_ = 0;
+    outputClosed_ = false;
+    pid_ = pid;
+    running_ = true;
+    return true;
+}
+
+bool CProcessRunner::IsRunning() {
+    if (!running_.load()) return false;
+    // Never wait for Stop: while it holds the lock, the flag it cleared is
+    // the answer.
+    std::unique_lock lock(lifecycle_, std::try_to_lock);
+    if (!lock.owns_lock() || !running_.load()) return running_.load();
+    int status = 0;
+    const pid_t pid = pid_.load();
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == 0 || (r < 0 && errno == EINTR)) return true;
+    // ECHILD would mean someone else reaped it: ended, status unknown.
+    exitStatus_ = r == pid ? ExitCodeFromStatus(status) : -1;
+    running_ = false;
+    return false;
+}
+
+int CProcessRunner::Refill(char& byte) {
+    byte = '\0';
+    const int fd = outputRead_.Get();
+    if (fd < 0) return 0;
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer_.get(), kBufferSize);
+    } while (n < 0 && errno == EINTR);
+    if (n == 0) outputClosed_ = true;
+    if (n <= 0) return 0;
+    pos_ = 1;
+    end_ = static_cast<size_t>(n);
+    byte = buffer_[0];
+    return 1;
+}
+
+bool CProcessRunner::WaitForOutput(int timeoutMs) {
+    if (HasBufferedOutput()) return true;
+    pollfd fds[2];
+    int count = 0;
+    // A pipe at its end stays readable for ever; it would turn this wait
+    // into a busy loop while a child lives on with its output closed.
+    if (outputRead_.Valid() && !outputClosed_) fds[count++] = {outputRead_.Get(), POLLIN, 0};
+    const bool watchEnd = processFd_.Valid() && running_.load();
+    if (watchEnd) fds[count++] = {processFd_.Get(), POLLIN, 0};
+    if (count == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        return false;
+    }
+    if (poll(fds, count, timeoutMs) <= 0) return false;
+    return !outputClosed_ && outputRead_.Valid() && (fds[0].revents & (POLLIN | POLLHUP)) != 0;
+}
+
+void CProcessRunner::Write(std::string_view text) {
+    if (!WriteAllWithoutSigpipe(inputWrite_.Get(), text)) ShowMessage("writechars Error");
+}
+
+void CProcessRunner::Stop(int exitCode) {
+    std::lock_guard lock(lifecycle_);
+    if (!running_.load()) return;
+    exitStatus_ = exitCode;
+    running_ = false;
+    EndProcessGroup(pid_.load());
+}
+
+void CProcessRunner::EndProcessGroup(pid_t pid) {
+    kill(-pid, SIGTERM);
+    kill(-pid, SIGCONT);  // a stopped program must run to see SIGTERM
+    WaitForEnd(pid, processFd_.Get(), kStopGrace);
+    // The leader is not reaped yet, so the group id still names our group.
+    kill(-pid, SIGKILL);
+    WaitForChild(pid);
+}
+
+void CProcessRunner::ReleasePipes() {
+    inputWrite_.Reset();
+    outputRead_.Reset();
+    processFd_.Reset();
+    pos_ = end_ = 0;
+    outputClosed_ = false;
+}
+
+int RunAndWait(const std::string& commandLine, const std::string& outputFile,
+               const std::string& errorFile, bool wait, bool minimized) {
+    UniqueFd error;
+    UniqueFd output;
+    if (!errorFile.empty() && !(error = CreateOutputFile(errorFile)).Valid()) {
+        return kStoppedExitStatus;
+    }
+    if (!outputFile.empty() && !(output = CreateOutputFile(outputFile)).Valid()) {
+        return kStoppedExitStatus;
+    }
+    SpawnOptions options;
+    options.stdoutFd = output.Get();
+    options.stderrFd = error.Get();
+    pid_t pid = 0;
+    if (SpawnChild(SplitCommandLine(commandLine), options, pid) != 0) return kStoppedExitStatus;
+    output.Reset();
+    error.Reset();
+    if (!wait) {
+        // Nobody waits for the result, but the child must still be reaped.
+        std::thread([pid] { WaitForChild(pid); }).detach();
+        return 0;
+    }
+    return WaitForChild(pid);
+}
+
+}  // namespace corvane

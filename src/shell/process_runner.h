@@ -1,0 +1,107 @@
+#pragma once
+// CProcessRunner starts one outside program at a time with its standard
+// input and its combined standard output and error connected to the IDE by
+// pipes; a worker thread then polls it byte by byte (see output_poller.h).
+// RunAndWait runs a program with its output sent to files and waits for it.
+//
+// Command lines are strings split by SplitCommandLine and started without a
+// shell; only a command line that names a shell itself gets one.
+//
+// Threads: Start, Stop and Write belong to the main thread; ReadByte,
+// HasBufferedOutput and WaitForOutput to the one worker that polls the
+// current run; IsRunning may be called from both. No call blocks except
+// Stop, which gives the stopped programs a short moment to clean up.
+// Start must not be called while a worker of the previous run still reads.
+#include <sys/types.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "shell/unique_fd.h"
+
+namespace corvane {
+
+// Exit status of a program that was stopped or could not be started.
+inline constexpr int kStoppedExitStatus = 99;
+
+class CProcessRunner {
+  public:
+    CProcessRunner();
+    ~CProcessRunner();  // stops a running child with kStoppedExitStatus
+    CProcessRunner(const CProcessRunner&) = delete;
+    CProcessRunner& operator=(const CProcessRunner&) = delete;
+
+    // Starts the command line in a process group of its own. False when a
+    // pipe cannot be made, or when the program cannot be started (then
+    // StartError() holds the system's error code). Only while idle.
+    bool Start(const std::string& commandLine);
+
+    // Never waits. Notices the child's natural end (exit status set then).
+    bool IsRunning();
+
+    // Never waits. 1 with the next output byte, or 0 with byte = NUL when
+    // nothing is waiting. Keeps serving after the end so the pipe can be
+    // drained. One system call fills an internal buffer; the rest of it is
+    // handed out without any.
+    int ReadByte(char& byte) {
+        if (pos_ < end_) {
+            byte = buffer_[pos_++];
+            return 1;
+        }
+        return Refill(byte);
+    }
+
+    // True while bytes already read from the pipe wait in the buffer.
+    bool HasBufferedOutput() const { return pos_ < end_; }
+
+    // Waits at most timeoutMs for output (or for the child's end, which
+    // returns early as well). True when output is waiting.
+    bool WaitForOutput(int timeoutMs);
+
+    // Writes all of text to the child's input; on failure shows
+    // "writechars Error" and the run goes on.
+    void Write(std::string_view text);
+
+    // Ends the child and every program it started (its whole process
+    // group): asks them to terminate, then kills what is left after a
+    // short grace. Does nothing when not running.
+    void Stop(int exitCode);
+
+    int StartError() const { return startError_.load(); }
+    int ExitStatus() const { return exitStatus_.load(); }
+    pid_t ProcessId() const { return pid_.load(); }
+
+  private:
+    int Refill(char& byte);
+    void ReleasePipes();
+    void EndProcessGroup(pid_t pid);
+
+    std::mutex lifecycle_;  // orders reaping between IsRunning and Stop
+    std::atomic<bool> running_{false};
+    UniqueFd inputWrite_;
+    UniqueFd outputRead_;
+    UniqueFd processFd_;  // pidfd of the child: lets WaitForOutput wake at its end
+    std::atomic<pid_t> pid_{0};
+    std::atomic<int> startError_{0};
+    std::atomic<int> exitStatus_{0};
+
+    // Reader side: touched only by the polling worker (and Start).
+    std::unique_ptr<char[]> buffer_;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+    bool outputClosed_ = false;
+};
+
+// Runs the command line with the IDE's standard input, its standard output
+// into outputFile and its standard error into errorFile (either "" keeps the
+// IDE's own). Both files are created (emptied) before the start. Returns the
+// program's exit status, 0 at once when wait is false, and 99 when a file
+// cannot be created or the program cannot be started. minimized has no
+// meaning here (no window is ever shown).
+int RunAndWait(const std::string& commandLine, const std::string& outputFile,
+               const std::string& errorFile, bool wait = true, bool minimized = true);
+
+}  // namespace corvane
