@@ -1,15 +1,205 @@
 #include "shell/ui/corvane_app.h"
 
-#include <wx/frame.h>
+#include <wx/docview.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "common/text_util.h"
+#include "editor/ui/source_template.h"
+#include "shell/document_routing.h"
+#include "shell/recent_lists.h"
+#include "shell/ui/main_frame.h"
+#include "shell/ui/splash_window.h"
+#include "shell/ui/wx_message_sink.h"
+#include "shell/ui/wx_settings_store.h"
+#include "shell/ui/wx_ui_bridge.h"
+
+wxIMPLEMENT_APP_NO_MAIN(corvane::CCorvaneApp);
 
 namespace corvane {
 
+namespace {
+
+constexpr const char* kPlacementRecord = "MainWindowPlacement";
+
+void AssertToStderr(const wxString& file, int line, const wxString& func, const wxString& cond,
+                    const wxString& msg) {
+    std::fprintf(
+        stderr, "corvane: internal check failed at %s:%d in %s: %s %s\n",
+        static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(func.utf8_str()),
+        static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
+}
+
+// Opens source documents through the framework's document manager.
+class FrameworkDocuments : public SourceDocuments {
+  public:
+    explicit FrameworkDocuments(wxDocManager& manager) : manager_(manager) {}
+    bool OpenSource(const std::string& path, const std::string& title) override {
+        wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(path.c_str()), wxDOC_SILENT);
+        if (!doc) return false;
+        doc->SetTitle(wxString::FromUTF8(title.c_str()));
+        doc->UpdateAllViews();
+        for (wxView* view : doc->GetViewsVector()) view->OnChangeFilename();
+        return true;
+    }
+
+  private:
+    wxDocManager& manager_;
+};
+
+}  // namespace
+
+std::string FindInstallDirectory() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path()) return "";
+    std::string dir = exe.parent_path().string();
+    return dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
+CCorvaneApp::CCorvaneApp() : bridge_(std::make_unique<WxUiBridge>()) {}
+CCorvaneApp::~CCorvaneApp() = default;
+
+SettingsStore& CCorvaneApp::Store() {
+    return *store_;
+}
+
 bool CCorvaneApp::OnInit() {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "[Corvane]");
-    frame->Show();
+    wxSetAssertHandler(AssertToStderr);
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    SetMessageSink(std::make_shared<WxMessageSink>());
+    SetAppName("Corvane");
+    SetVendorName("Orrinex");
+    return InitInstance();
+}
+
+bool CCorvaneApp::InitInstance() {
+    store_ =
+        std::make_unique<WxSettingsStore>(WxSettingsStore::UserStorePath("Corvane R2", "Corvane"));
+
+    installDir_ = FindInstallDirectory();
+    if (installDir_.empty()) {
+        ShowMessage("Error #0001\nCannot Initialize.\nPlease Reinstall Corvane", MessageKind::Stop);
+        return false;
+    }
+    LoadSettings(*store_, SystemLocalDate(), installDir_, settings_, editorSettings_);
+
+    docManager_ = new wxDocManager;
+    docManager_->SetMaxDocsOpen(1000);
+    RegisterSourceTemplate(*docManager_);
+    LoadRecentFiles();
+
+    CSplashWnd::ShowSplashScreen(nullptr, commandLine_.splash);
+    mainFrame_ = new CMainFrame(docManager_, "[Corvane]");
+    SetTopWindow(mainFrame_);
+    Bind(wxEVT_MENU, &CCorvaneApp::OnFileNew, this, wxID_NEW);
+    Bind(wxEVT_MENU, &CCorvaneApp::OnFileOpen, this, wxID_OPEN);
+    CSplashWnd::SetMainFrameReady();
+
+    if (!commandLine_.file.empty() && OpenDocumentFile(commandLine_.file) == OpenResult::None) {
+        return false;
+    }
+    RestoreMainWindowPlacement(*mainFrame_);
+    mainFrame_->Show();
+    mainFrame_->Update();
     return true;
+}
+
+int CCorvaneApp::OnExit() {
+    SaveRecentFiles();
+    delete docManager_;
+    docManager_ = nullptr;
+    store_.reset();
+    return wxApp::OnExit();
+}
+
+int CCorvaneApp::FilterEvent(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    const bool userPress = type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK ||
+                           type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+                           type == wxEVT_MIDDLE_DOWN;
+    if (userPress && CSplashWnd::HideOnUserInput()) return Event_Processed;
+    return Event_Skip;
+}
+
+OpenResult CCorvaneApp::OpenDocumentFile(const std::string& path) {
+    FrameworkDocuments documents(*docManager_);
+    return corvane::OpenDocumentFile(path, documents, *mainFrame_);
+}
+
+bool CCorvaneApp::ChooseFilesToOpen(std::string& paths, const std::string& title, long flags,
+                                    bool open, std::string filter) {
+    if (filter.empty()) filter = kDefaultOpenFilter;
+    if (!filter.empty() && filter.back() == '|') filter.pop_back();  // wx wants no closing bar
+    long style = flags | (open ? wxFD_OPEN : wxFD_SAVE);
+    wxFileDialog dialog(GetTopWindow(), wxString::FromUTF8(title.c_str()),
+                        wxString::FromUTF8(lastOpenDirectory_.c_str()), "",
+                        wxString::FromUTF8(filter.c_str()), style);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    wxArrayString chosen;
+    if (style & wxFD_MULTIPLE)
+        dialog.GetPaths(chosen);
+    else
+        chosen.Add(dialog.GetPath());
+    if (chosen.empty()) return false;
+    paths.clear();
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        if (i > 0) paths += "|";
+        paths += chosen[i].utf8_str();
+    }
+    lastOpenDirectory_ = std::filesystem::path(std::string(chosen[0].utf8_str())).parent_path();
+    return true;
+}
+
+void CCorvaneApp::OnFileNew(wxCommandEvent&) {
+    docManager_->CreateNewDocument();
+}
+
+void CCorvaneApp::OnFileOpen(wxCommandEvent&) {
+    std::string joined;
+    if (!ChooseFilesToOpen(joined, "Open Document In Corvane",
+                           wxFD_MULTIPLE | wxFD_OVERWRITE_PROMPT, true, ""))
+        return;
+    for (const auto& path : SplitChosenFiles(joined)) OpenDocumentFile(path);
+}
+
+void CCorvaneApp::LoadRecentFiles() {
+    RecentFileList recent;
+    recent.Load(*store_);
+    const auto& entries = recent.Entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (!it->empty()) docManager_->AddFileToHistory(wxString::FromUTF8(it->c_str()));
+}
+
+void CCorvaneApp::SaveRecentFiles() {
+    if (!docManager_ || !store_) return;
+    RecentFileList recent;
+    wxFileHistory* history = docManager_->GetFileHistory();
+    for (size_t i = history->GetCount(); i-- > 0;)
+        recent.Add(std::string(history->GetHistoryFile(i).utf8_str()));
+    recent.Save(*store_);
+}
+
+void CCorvaneApp::SaveMainWindowPlacement(const wxFrame& frame) {
+    wxRect r = frame.GetRect();
+    std::ostringstream record;
+    record << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << ' '
+           << (frame.IsMaximized() ? 1 : 0);
+    store_->SaveLayout(kPlacementRecord, record.str());
+}
+
+void CCorvaneApp::RestoreMainWindowPlacement(wxFrame& frame) {
+    auto record = store_->LoadLayout(kPlacementRecord);
+    if (!record) return;
+    std::istringstream in(*record);
+    int x, y, w, h, maximized;
+    if (!(in >> x >> y >> w >> h >> maximized) || w < 100 || h < 100) return;
+    frame.SetSize(x, y, w, h);
+    if (maximized) frame.Maximize();
 }
 
 int RunHeadlessBuild(const CommandLine& commandLine) {

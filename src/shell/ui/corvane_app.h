@@ -1,20 +1,72 @@
 #pragma once
 #include <wx/app.h>
 
+#include <memory>
+#include <string>
+
+#include "editor/editor_settings.h"
+#include "shell/app_settings.h"
 #include "shell/command_line.h"
+#include "shell/open_document.h"
+
+class wxDocManager;
+class wxFrame;
 
 namespace corvane {
 
+class CMainFrame;
+class WxSettingsStore;
+class WxUiBridge;
+
 class CCorvaneApp : public wxApp {
   public:
-    explicit CCorvaneApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+    CCorvaneApp();
+    ~CCorvaneApp() override;
+    void SetCommandLine(CommandLine commandLine) { commandLine_ = std::move(commandLine); }
+
     bool OnInit() override;
+    int OnExit() override;
+    int FilterEvent(wxEvent& event) override;
+
+    OpenResult OpenDocumentFile(const std::string& path);
+    // The shared file dialog: chosen paths come back joined by "|".
+    bool ChooseFilesToOpen(std::string& paths, const std::string& title, long flags, bool open,
+                           std::string filter);
+
+    const std::string& InstallDirectory() const { return installDir_; }
+    AppSettings& Settings() { return settings_; }
+    CEditorSettings& EditorSettings() { return editorSettings_; }
+    SettingsStore& Store();
+    WxUiBridge& Bridge() { return *bridge_; }
+    CMainFrame* MainFrame() const { return mainFrame_; }
+    void SaveMainWindowPlacement(const wxFrame& frame);
 
   private:
+    bool InitInstance();
+    void RestoreMainWindowPlacement(wxFrame& frame);
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    void OnFileNew(wxCommandEvent&);
+    void OnFileOpen(wxCommandEvent&);
+
     CommandLine commandLine_;
+    std::string installDir_;
+    int programVersion_ = kProgramVersion;
+    AppSettings settings_;
+    CEditorSettings editorSettings_;
+    std::string lastOpenDirectory_;
+    std::unique_ptr<WxSettingsStore> store_;
+    std::unique_ptr<WxUiBridge> bridge_;
+    wxDocManager* docManager_ = nullptr;
+    CMainFrame* mainFrame_ = nullptr;
 };
+
+// The directory of the running executable, ending in "/"; "" when unknown.
+std::string FindInstallDirectory();
 
 // corvane --build: builds without a display and returns make's exit status.
 int RunHeadlessBuild(const CommandLine& commandLine);
 
 }  // namespace corvane
+
+wxDECLARE_APP(corvane::CCorvaneApp);

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl->mode == corvane::CommandLine::Mode::Build) return corvane::RunHeadlessBuild(*cl);
-    wxApp::SetInstance(new corvane::CCorvaneApp(*cl));
+    auto* app = new corvane::CCorvaneApp;
+    app->SetCommandLine(*cl);
+    wxApp::SetInstance(app);
     return wxEntry(argc, argv);
 }

@@ -1,0 +1,48 @@
+#include "shell/ui/wx_message_sink.h"
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/thread.h>
+
+#include <future>
+
+namespace corvane {
+
+MessageAnswer WxMessageSink::ShowOnMainThread(const std::string& text, MessageKind kind) {
+    long style = wxOK | wxICON_INFORMATION;
+    switch (kind) {
+        case MessageKind::Ok:
+            break;
+        case MessageKind::YesNo:
+            style = wxYES_NO | wxICON_QUESTION;
+            break;
+        case MessageKind::Stop:
+            style = wxOK | wxICON_STOP;
+            break;
+        case MessageKind::OkCancel:
+            style = wxOK | wxCANCEL | wxICON_QUESTION;
+            break;
+    }
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    int answer = wxMessageBox(wxString::FromUTF8(text.c_str()), "Corvane", style, parent);
+    switch (answer) {
+        case wxYES:
+            return MessageAnswer::Yes;
+        case wxNO:
+            return MessageAnswer::No;
+        case wxCANCEL:
+            return MessageAnswer::Cancel;
+        default:
+            return MessageAnswer::Ok;
+    }
+}
+
+MessageAnswer WxMessageSink::Show(const std::string& text, MessageKind kind) {
+    if (wxThread::IsMain() || !wxTheApp) return ShowOnMainThread(text, kind);
+    std::promise<MessageAnswer> answer;
+    auto done = answer.get_future();
+    wxTheApp->CallAfter([&] { answer.set_value(ShowOnMainThread(text, kind)); });
+    return done.get();
+}
+
+}  // namespace corvane

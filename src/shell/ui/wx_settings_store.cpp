@@ -1,0 +1,118 @@
+#include "shell/ui/wx_settings_store.h"
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/text_util.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ExistsButUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return false;
+    if (!fs::is_regular_file(path, ec)) return true;
+    std::ifstream in(path);
+    return !in.is_open();
+}
+
+wxString Wx(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
+std::string Std(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+}  // namespace
+
+std::string WxSettingsStore::UserStorePath(const std::string& application,
+                                           const std::string& profile) {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".config";
+    return (base / "Orrinex" / application / (profile + ".ini")).string();
+}
+
+WxSettingsStore::WxSettingsStore(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    readOnly_ = ExistsButUnreadable(path);
+    // A damaged file must not open message boxes: wxFileConfig reports odd
+    // lines through logging and its own asserts, both silenced while parsing.
+    wxLogNull quietWhileParsing;
+    wxAssertHandler_t previousAssertHandler = wxSetAssertHandler(nullptr);
+    if (readOnly_) {
+        wxStringInputStream nothing(wxEmptyString);
+        config_ = std::make_unique<wxFileConfig>(nothing);
+    } else {
+        config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, Wx(path),
+                                                 wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    }
+    wxSetAssertHandler(previousAssertHandler);
+    config_->SetExpandEnvVars(false);
+}
+
+WxSettingsStore::~WxSettingsStore() {
+    Flush();
+}
+
+void WxSettingsStore::Flush() {
+    if (!readOnly_) config_->Flush();
+}
+
+std::string WxSettingsStore::FindGroup(const std::string& section) const {
+    if (config_->HasGroup(Wx("/" + section))) return section;
+    config_->SetPath("/");
+    wxString name;
+    long cookie = 0;
+    for (bool more = config_->GetFirstGroup(name, cookie); more;
+         more = config_->GetNextGroup(name, cookie)) {
+        if (EqualsNoCase(Std(name), section)) return Std(name);
+    }
+    return section;
+}
+
+std::string WxSettingsStore::FindEntry(const std::string& group, const std::string& entry) const {
+    config_->SetPath(Wx("/" + group));
+    if (config_->HasEntry(Wx(entry))) return entry;
+    wxString name;
+    long cookie = 0;
+    for (bool more = config_->GetFirstEntry(name, cookie); more;
+         more = config_->GetNextEntry(name, cookie)) {
+        if (EqualsNoCase(Std(name), entry)) return Std(name);
+    }
+    return entry;
+}
+
+std::optional<std::string> WxSettingsStore::Read(const std::string& section,
+                                                 const std::string& entry) {
+    std::string group = FindGroup(section);
+    std::string key = FindEntry(group, entry);
+    config_->SetPath("/");
+    wxString value;
+    if (!config_->Read(Wx("/" + group + "/" + key), &value)) return std::nullopt;
+    return Std(value);
+}
+
+void WxSettingsStore::Write(const std::string& section, const std::string& entry,
+                            const std::string& value) {
+    std::string group = FindGroup(section);
+    std::string key = FindEntry(group, entry);
+    config_->SetPath("/");
+    config_->Write(Wx("/" + group + "/" + key), Wx(value));
+}
+
+void WxSettingsStore::DeleteSection(const std::string& section) {
+    config_->SetPath("/");
+    config_->DeleteGroup(Wx("/" + FindGroup(section)));
+}
+
+}  // namespace corvane

@@ -1,0 +1,21 @@
+#pragma once
+// UiBridge of the GUI: named messages and posted tasks run on the wx main
+// thread. A waiting send from a worker blocks until the handler has run; a
+// send from the main thread runs the handler at once.
+#include "common/ui_bridge.h"
+
+namespace corvane {
+
+class WxUiBridge : public UiBridge {
+  public:
+    void Register(const std::string& name, MessageHandler handler) override;
+    intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) override;
+    void Post(std::function<void()> task) override;
+
+  private:
+    MessageHandler Find(const std::string& name);
+    std::mutex mutex_;
+    std::map<std::string, MessageHandler> handlers_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,98 @@
+#include "shell/ui/wx_settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "shell/app_settings.h"
+#include "support/test_environment.h"
+
+namespace corvane {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+
+TEST(WxSettingsStore, UserStoreLivesUnderTheConfigHome) {
+    std::string path = WxSettingsStore::UserStorePath("Corvane R2", "Corvane");
+    EXPECT_NE(path.find("/Orrinex/Corvane R2/Corvane.ini"), std::string::npos);
+    EXPECT_EQ(path.rfind(std::getenv("XDG_CONFIG_HOME"), 0), 0u);
+}
+
+TEST(WxSettingsStore, PersistsValuesAndMatchesNamesWithoutCase) {
+    TempDir dir;
+    std::string file = dir / "sub/Corvane.ini";
+    {
+        WxSettingsStore store(file);
+        store.PutInt("Settings", "Theme", 3);
+        store.PutText("Recent Solution List", "file1", "/w/a b/demo.esl");
+        store.PutColour("Settings", "SCE_C_COMMENT_m_ForeColor", 0);
+        store.SaveLayout("NormalLayout", "layout2|name=Build;state=1\nsecond line");
+    }
+    WxSettingsStore store(file);
+    EXPECT_EQ(store.GetInt("SETTINGS", "theme", 2), 3);
+    EXPECT_EQ(store.GetText("recent solution list", "FILE1", ""), "/w/a b/demo.esl");
+    Colour c = 0x123;
+    EXPECT_TRUE(store.GetColour("Settings", "SCE_C_COMMENT_m_ForeColor", c));
+    EXPECT_EQ(c, 0u);
+    EXPECT_EQ(store.LoadLayout("NormalLayout").value_or(""),
+              "layout2|name=Build;state=1\nsecond line");
+    store.PutInt("settings", "THEME", 0);
+    EXPECT_EQ(store.GetInt("Settings", "Theme", 2), 0);
+}
+
+TEST(WxSettingsStore, DeleteSectionRemovesOnlyThatSection) {
+    TempDir dir;
+    WxSettingsStore store(dir / "c.ini");
+    store.PutText("Recent File List", "file1", "/a.c");
+    store.PutText("Settings", "ShowStartPage", "0");
+    store.DeleteSection("recent file list");
+    EXPECT_FALSE(store.Read("Recent File List", "file1"));
+    EXPECT_TRUE(store.Read("Settings", "ShowStartPage"));
+}
+
+TEST(WxSettingsStore, CorruptFileGivesDefaultsAndIsNotRewrittenWithoutChanges) {
+    TempDir dir;
+    std::string file = dir / "c.ini";
+    const std::string garbage =
+        std::string("\x01\x02[Settings\nTheme=banana\n=\n\xff\xfe junk", 30);
+    WriteFileBytes(file, garbage);
+    {
+        WxSettingsStore store(file);
+        AppSettings app;
+        CEditorSettings editor;
+        LoadSettings(store, LocalDate{126, 100, 3}, "/opt/", app, editor);
+        EXPECT_EQ(app.theme, 2);
+        EXPECT_TRUE(app.showStartPage);
+    }
+    EXPECT_EQ(ReadFileBytes(file), garbage);
+}
+
+TEST(WxSettingsStore, UnreadableFileIsNeverOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    std::string file = dir / "c.ini";
+    WriteFileBytes(file, "[Settings]\nTheme=3\n");
+    chmod(file.c_str(), 0200);
+    {
+        WxSettingsStore store(file);
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_EQ(store.GetInt("Settings", "Theme", 2), 2);
+        store.PutInt("Settings", "Theme", 0);
+    }
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadFileBytes(file), "[Settings]\nTheme=3\n");
+}
+
+TEST(WxSettingsStore, DirectoryInPlaceOfTheFileIsReadOnly) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "c.ini");
+    WxSettingsStore store(dir / "c.ini");
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("Settings", "Theme", 2), 2);
+}
+
+}  // namespace
+}  // namespace corvane
