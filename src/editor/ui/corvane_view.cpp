@@ -1,8 +1,7 @@
 #include "editor/ui/corvane_view.h"
 
 #include <wx/app.h>
-#include <wx/aui/tabmdi.h>
-#include <wx/defs.h>
+#include <wx/aui/aui.h>
 #include <wx/docmdi.h>
 #include <wx/stc/stc.h>
 

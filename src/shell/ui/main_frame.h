@@ -1,7 +1,6 @@
 #pragma once
 // The main window: an AUI MDI frame whose tabs hold the open documents.
-#include <wx/aui/tabmdi.h>
-#include <wx/defs.h>
+#include <wx/aui/aui.h>
 #include <wx/docview.h>
 
 #include "shell/open_document.h"
