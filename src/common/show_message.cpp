@@ -13,12 +13,19 @@ MessageAnswer RecordingMessageSink::Show(const std::string& text, MessageKind ki
     std::lock_guard lock(mutex_);
     messages_.push_back(text);
     if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
-    return kind == MessageKind::YesNo ? yesNoAnswer_ : MessageAnswer::Ok;
+    if (kind == MessageKind::YesNo) return yesNoAnswer_;
+    if (kind == MessageKind::OkCancel) return okCancelAnswer_;
+    return MessageAnswer::Ok;
 }
 
 void RecordingMessageSink::SetYesNoAnswer(MessageAnswer answer) {
     std::lock_guard lock(mutex_);
     yesNoAnswer_ = answer;
+}
+
+void RecordingMessageSink::SetOkCancelAnswer(MessageAnswer answer) {
+    std::lock_guard lock(mutex_);
+    okCancelAnswer_ = answer;
 }
 
 void RecordingMessageSink::SetEchoToStderr(bool echo) {

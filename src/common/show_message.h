@@ -9,8 +9,8 @@
 
 namespace corvane {
 
-enum class MessageKind { Ok, YesNo, Stop };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageKind { Ok, YesNo, Stop, OkCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class MessageSink {
   public:
@@ -18,12 +18,14 @@ class MessageSink {
     virtual MessageAnswer Show(const std::string& text, MessageKind kind) = 0;
 };
 
-// Sink used without a GUI: keeps every text, answers Yes/No questions with a preset reply.
+// Sink used without a GUI: keeps every text, answers questions with preset replies.
 class RecordingMessageSink : public MessageSink {
   public:
     MessageAnswer Show(const std::string& text, MessageKind kind) override;
 
     void SetYesNoAnswer(MessageAnswer answer);
+    // Reply to OK/Cancel questions (Ok unless set).
+    void SetOkCancelAnswer(MessageAnswer answer);
     void SetEchoToStderr(bool echo);
     std::vector<std::string> Messages() const;
     void Clear();
@@ -32,6 +34,7 @@ class RecordingMessageSink : public MessageSink {
     mutable std::mutex mutex_;
     std::vector<std::string> messages_;
     MessageAnswer yesNoAnswer_ = MessageAnswer::No;
+    MessageAnswer okCancelAnswer_ = MessageAnswer::Ok;
     bool echo_ = false;
 };
 

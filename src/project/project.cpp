@@ -1,0 +1,100 @@
+#include "project/project.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "common/atomic_file.h"
+#include "project/old_project_conversion.h"
+#include "project/path_parts.h"
+#include "project/project_file_format.h"
+
+namespace corvane {
+
+namespace {
+
+std::mutex g_generatorMutex;
+MakefileGeneratorHook g_generator;
+
+void ChangeDirectory(const std::string& dir) {
+    if (!dir.empty()) (void)::chdir(dir.c_str());
+}
+
+bool ReadProjectFile(const std::string& path, std::string& bytes) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && ReadWholeFile(path, bytes);
+}
+
+}  // namespace
+
+void SetMakefileGenerator(MakefileGeneratorHook hook) {
+    std::lock_guard lock(g_generatorMutex);
+    g_generator = std::move(hook);
+}
+
+void RegenerateMakefile(Project& project) {
+    MakefileGeneratorHook generator;
+    {
+        std::lock_guard lock(g_generatorMutex);
+        generator = g_generator;
+    }
+    if (generator) generator(project);
+}
+
+bool Project::ProjectOpen(const std::string& path) {
+    filePath = AbsolutePath(path);
+    PathParts parts = SplitPath(filePath);
+    directory = parts.directory;
+    name = parts.baseName;
+    ChangeDirectory(directory);
+
+    std::string bytes;
+    if (!ReadProjectFile(filePath, bytes)) return false;
+    if (IsOldProjectFormat(bytes)) return OpenOldProject(*this, bytes);
+
+    ReadProjectText(bytes, *this);
+    ProjectModified = false;
+    ProjectListModified = false;
+    return true;
+}
+
+bool Project::ProjectSave() {
+    if (!ProjectModified && !ProjectListModified) return true;
+    ChangeDirectory(directory);
+    if (!WriteFileAtomically(JoinPath(directory, name + ".epj"), WriteProjectText(*this)))
+        return false;
+    // Cleared before the Makefile is made: a generator that fails sets
+    // ProjectModified again so that the next save retries it.
+    ProjectModified = false;
+    ProjectListModified = false;
+    RegenerateMakefile(*this);
+    return true;
+}
+
+bool Project::RemoveFile(std::string_view fileName) {
+    auto source = std::find_if(sourceFiles.begin(), sourceFiles.end(),
+                               [&](const SourceFileEntry& e) { return e.name == fileName; });
+    if (source != sourceFiles.end()) {
+        sourceFiles.erase(source);
+        ProjectModified = true;
+        return true;
+    }
+    for (auto* list : {&headerFiles, &otherFiles}) {
+        auto it = std::find(list->begin(), list->end(), fileName);
+        if (it != list->end()) {
+            list->erase(it);
+            ProjectListModified = true;
+            return true;
+        }
+    }
+    if (!linkScript.empty() && linkScript == fileName) {
+        linkScript.clear();
+        ProjectModified = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace corvane

@@ -1,0 +1,24 @@
+#pragma once
+// The project file (".epj") as text: the current format's writer and reader
+// and the older format's reader. No file access here.
+#include <string>
+#include <string_view>
+
+#include "project/project.h"
+
+namespace corvane {
+
+// The whole file for the project, byte for byte.
+std::string WriteProjectText(const Project& project);
+
+// Whether the bytes are in the old format (first non-space character "#").
+bool IsOldProjectFormat(std::string_view bytes);
+
+// Fills the project from a current-format file. Malformed lines are skipped.
+void ReadProjectText(std::string_view bytes, Project& project);
+
+// Fills the project from an old-format file; false when the file breaks the
+// old format's rules.
+bool ReadOldProjectText(std::string_view bytes, Project& project);
+
+}  // namespace corvane
