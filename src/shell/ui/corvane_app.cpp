@@ -12,6 +12,7 @@
 #include "editor/ui/source_template.h"
 #include "shell/document_routing.h"
 #include "shell/recent_lists.h"
+#include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wx_message_sink.h"
@@ -33,23 +34,6 @@ void AssertToStderr(const wxString& file, int line, const wxString& func, const 
         static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(func.utf8_str()),
         static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
 }
-
-// Opens source documents through the framework's document manager.
-class FrameworkDocuments : public SourceDocuments {
-  public:
-    explicit FrameworkDocuments(wxDocManager& manager) : manager_(manager) {}
-    bool OpenSource(const std::string& path, const std::string& title) override {
-        wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(path.c_str()), wxDOC_SILENT);
-        if (!doc) return false;
-        doc->SetTitle(wxString::FromUTF8(title.c_str()));
-        doc->UpdateAllViews();
-        for (wxView* view : doc->GetViewsVector()) view->OnChangeFilename();
-        return true;
-    }
-
-  private:
-    wxDocManager& manager_;
-};
 
 }  // namespace
 
@@ -118,12 +102,7 @@ int CCorvaneApp::OnExit() {
 }
 
 int CCorvaneApp::FilterEvent(wxEvent& event) {
-    const wxEventType type = event.GetEventType();
-    const bool userPress = type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK ||
-                           type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
-                           type == wxEVT_MIDDLE_DOWN;
-    if (userPress && CSplashWnd::HideOnUserInput()) return Event_Processed;
-    return Event_Skip;
+    return CSplashWnd::FilterUserInput(event);
 }
 
 OpenResult CCorvaneApp::OpenDocumentFile(const std::string& path) {

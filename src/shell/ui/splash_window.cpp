@@ -1,5 +1,6 @@
 #include "shell/ui/splash_window.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 
@@ -39,6 +40,15 @@ bool CSplashWnd::HideOnUserInput() {
     instance_->Destroy();
     instance_ = nullptr;
     return true;
+}
+
+int CSplashWnd::FilterUserInput(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    const bool press = type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK ||
+                       type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+                       type == wxEVT_MIDDLE_DOWN;
+    if (press && HideOnUserInput()) return wxApp::Event_Processed;
+    return wxApp::Event_Skip;
 }
 
 CSplashWnd::CSplashWnd(wxWindow* parent)

@@ -11,8 +11,11 @@ class CSplashWnd : public wxFrame {
   public:
     // Shows the splash when enabled and none exists; failures are silent.
     static void ShowSplashScreen(wxWindow* parent, bool enabled);
-    // Hides the splash when it exists; true when it did (the event is consumed).
+    // Hides the splash when it exists; true when it did.
     static bool HideOnUserInput();
+    // The application's event filter: a key or mouse-button press while the
+    // splash exists hides it and is consumed (wxApp::Event_Processed).
+    static int FilterUserInput(wxEvent& event);
     static bool Exists() { return instance_ != nullptr; }
     static void SetMainFrameReady() { mainFrameReady_ = true; }
 
