@@ -1,0 +1,254 @@
+#include "shell/process_runner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "common/show_message.h"
+#include "run_capture.h"
+#include "shell/output_poller.h"
+#include "support/test_environment.h"
+
+namespace corvane {
+namespace {
+
+using test::CaptureRun;
+using Lines = std::vector<std::string>;
+
+class RecordedMessages {
+  public:
+    RecordedMessages() : sink_(std::make_shared<RecordingMessageSink>()) {
+        previous_ = SetMessageSink(sink_);
+    }
+    ~RecordedMessages() { SetMessageSink(previous_); }
+    std::vector<std::string> Messages() const { return sink_->Messages(); }
+
+  private:
+    std::shared_ptr<RecordingMessageSink> sink_;
+    std::shared_ptr<MessageSink> previous_;
+};
+
+// True when the process no longer runs (gone, or a zombie nobody reaped yet).
+bool ProcessEnded(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    const auto close = text.rfind(')');
+    return close != std::string::npos && text.size() > close + 2 && text[close + 2] == 'Z';
+}
+
+bool EventuallyEnded(pid_t pid) {
+    for (int i = 0; i < 200 && !ProcessEnded(pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ProcessEnded(pid);
+}
+
+// Reads lines from a running child until count lines arrived (or 10 s).
+Lines ReadLines(CProcessRunner& runner, size_t count) {
+    Lines lines;
+    LineAssembler assembler(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    char byte;
+    while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
+        if (!runner.ReadByte(byte)) {
+            runner.WaitForOutput(10);
+            continue;
+        }
+        if (assembler.Add(byte)) lines.push_back(assembler.Line());
+    }
+    return lines;
+}
+
+TEST(ProcessRunner, FastExitIsDrainedToTheLastUnterminatedLine) {
+    const auto run = CaptureRun(R"(printf "first\nsecond\nlast")");
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.lines, (Lines{"first\n", "second\n", "last"}));
+    EXPECT_EQ(run.phases.back(), OutputPhase::AfterEnd);
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+TEST(ProcessRunner, OutputLargerThanThePipeArrivesWhole) {
+    // 3 MB, more than any pipe buffer, from a child that exits right after.
+    const auto run = CaptureRun(R"(/bin/sh -c "yes 0123456789abcdef | head -c 3000000")");
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.Text().size(), 3000000u);
+    EXPECT_EQ(run.lines.size(), 3000000u / 17 + 1);
+    EXPECT_EQ(run.lines.front(), "0123456789abcdef\n");
+}
+
+TEST(ProcessRunner, LinesDropNulAndKeepOrDropCarriageReturns) {
+    const char* command = R"(printf "a\000b\r\nc\000\r")";
+    EXPECT_EQ(CaptureRun(command).lines, (Lines{"ab\r\n", "c\r"}));
+    PollOptions debuggerReader;
+    debuggerReader.idleMs = 100;
+    debuggerReader.keepCarriageReturn = false;
+    EXPECT_EQ(CaptureRun(command, debuggerReader).lines, (Lines{"ab\n", "c"}));
+}
+
+TEST(ProcessRunner, StandardErrorSharesTheOutputPipe) {
+    const auto run = CaptureRun(R"(/bin/sh -c "echo out; echo err 1>&2; exit 7")");
+    EXPECT_EQ(run.lines, (Lines{"out\n", "err\n"}));
+    EXPECT_EQ(run.exitStatus, 7);
+}
+
+TEST(ProcessRunner, ShellSyntaxInArgumentsIsPlainText) {
+    test::TempDir dir;
+    const std::string marker = dir / "ran";
+    const std::string command =
+        "printf \"%s|\" \"$(touch " + marker + ")\" `touch " + marker + "` ; touch " + marker;
+    const auto run = CaptureRun(command);
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.Text(), "$(touch " + marker + ")|`touch|" + marker + "`|;|touch|" + marker + "|");
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST(ProcessRunner, MissingProgramFailsWithTheSystemCodeAndLeavesNothingRunning) {
+    CProcessRunner runner;
+    EXPECT_FALSE(runner.Start("/nonexistent/program --flag"));
+    EXPECT_EQ(runner.StartError(), ENOENT);
+    EXPECT_FALSE(runner.IsRunning());
+    runner.Stop(99);  // what every caller does next: nothing to stop
+    EXPECT_EQ(runner.ExitStatus(), 0);
+    char byte = 'x';
+    EXPECT_EQ(runner.ReadByte(byte), 0);
+    EXPECT_EQ(byte, '\0');
+
+    // A later successful start keeps the code of the failed one.
+    ASSERT_TRUE(runner.Start("true"));
+    EXPECT_EQ(runner.StartError(), ENOENT);
+}
+
+TEST(ProcessRunner, NaturalEndIsReapedAndGivesTheExitStatus) {
+    CProcessRunner runner;
+    ASSERT_TRUE(runner.Start(R"(/bin/sh -c "exit 3")"));
+    const pid_t pid = runner.ProcessId();
+    while (runner.IsRunning()) runner.WaitForOutput(10);
+    EXPECT_EQ(runner.ExitStatus(), 3);
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // already reaped: no zombie left
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(ProcessRunner, StopOnIdleDoesNothingAndOnRunningSetsTheCode) {
+    CProcessRunner runner;
+    runner.Stop(99);
+    EXPECT_EQ(runner.ExitStatus(), 0);
+    EXPECT_FALSE(runner.IsRunning());
+
+    ASSERT_TRUE(runner.Start("sleep 300"));
+    const pid_t pid = runner.ProcessId();
+    EXPECT_TRUE(runner.IsRunning());
+    runner.Stop(99);
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(runner.ExitStatus(), 99);
+    EXPECT_TRUE(ProcessEnded(pid));
+}
+
+TEST(ProcessRunner, StopEndsEverythingTheShellStarted) {
+    struct Case {
+        const char* name;
+        const char* command;
+    };
+    // The second shell and its children ignore SIGTERM: they are killed
+    // after the grace.
+    const Case cases[] = {
+        {"plain", R"(/bin/sh -c "sleep 300 & echo $!; sleep 300 & echo $!; wait")"},
+        {"ignoring TERM",
+         R"(/bin/sh -c "trap '' TERM; sleep 300 & echo $!; sleep 300 & echo $!; wait")"},
+    };
+    for (const auto& c : cases) {
+        CProcessRunner runner;
+        ASSERT_TRUE(runner.Start(c.command)) << c.name;
+        const Lines pids = ReadLines(runner, 2);
+        ASSERT_EQ(pids.size(), 2u) << c.name;
+        runner.Stop(99);
+        EXPECT_TRUE(ProcessEnded(runner.ProcessId())) << c.name;
+        for (const auto& line : pids) EXPECT_TRUE(EventuallyEnded(std::stoi(line))) << c.name;
+    }
+}
+
+TEST(ProcessRunner, StopFromAnotherThreadEndsThePollingWorker) {
+    CProcessRunner runner;
+    ASSERT_TRUE(runner.Start(R"(/bin/sh -c "echo started; exec sleep 300")"));
+    std::atomic<int> lines{0};
+    std::thread worker(
+        [&] { PollLines(runner, {}, [&](const std::string&, OutputPhase) { ++lines; }); });
+    while (lines.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    runner.Stop(99);
+    worker.join();
+    EXPECT_EQ(lines.load(), 1);
+    EXPECT_EQ(runner.ExitStatus(), 99);
+}
+
+TEST(ProcessRunner, WriteReachesTheChildAndAFailedWriteIsReported) {
+    RecordedMessages messages;
+    CProcessRunner runner;
+    runner.Write("before any start\n");
+    EXPECT_EQ(messages.Messages(), (std::vector<std::string>{"writechars Error"}));
+
+    ASSERT_TRUE(runner.Start("cat"));
+    runner.Write("hello\n");
+    EXPECT_EQ(ReadLines(runner, 1), Lines{"hello\n"});
+    runner.Stop(99);
+
+    // The child has gone: the write fails (EPIPE), it must not end this process.
+    ASSERT_TRUE(runner.Start("true"));
+    while (runner.IsRunning()) runner.WaitForOutput(10);
+    runner.Write("nobody reads this\n");
+    EXPECT_EQ(messages.Messages().size(), 2u);
+}
+
+TEST(ProcessRunner, ChildGetsOnlyItsStandardDescriptors) {
+    // A descriptor the IDE forgot to mark close-on-exec.
+    const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int leaky = fcntl(devNull, F_DUPFD, 100);
+    close(devNull);
+    ASSERT_GE(leaky, 100);
+    const auto run = CaptureRun("ls /proc/self/fd");
+    close(leaky);
+    // ls's own directory handle is 3.
+    EXPECT_EQ(run.lines, (Lines{"0\n", "1\n", "2\n", "3\n"}));
+}
+
+class RunAndWaitTest : public testing::Test {
+  protected:
+    test::TempDir dir_;
+    std::string out_ = dir_ / "out.tmp";
+    std::string err_ = dir_ / "err.tmp";
+};
+
+TEST_F(RunAndWaitTest, SeparatesOutputAndErrorAndReturnsTheStatus) {
+    test::WriteFileBytes(out_, "old contents");
+    EXPECT_EQ(RunAndWait(R"(/bin/sh -c "echo oops 1>&2; exit 3")", out_, err_), 3);
+    EXPECT_TRUE(std::filesystem::exists(out_));
+    EXPECT_EQ(test::ReadFileBytes(out_), "");
+    EXPECT_EQ(test::ReadFileBytes(err_), "oops\n");
+
+    EXPECT_EQ(RunAndWait(R"(printf "%s" "a b")", out_, err_), 0);
+    EXPECT_EQ(test::ReadFileBytes(out_), "a b");
+}
+
+TEST_F(RunAndWaitTest, UnstartableProgramGives99AfterCreatingTheFiles) {
+    EXPECT_EQ(RunAndWait("/nonexistent/program", out_, err_), 99);
+    EXPECT_TRUE(std::filesystem::exists(out_));
+    EXPECT_TRUE(std::filesystem::exists(err_));
+    EXPECT_EQ(RunAndWait("true", dir_ / "no/such/folder/out.tmp", err_), 99);
+}
+
+TEST_F(RunAndWaitTest, WithoutWaitingReturnsZeroAtOnce) {
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunAndWait(R"(/bin/sh -c "sleep 1; exit 5")", out_, err_, false), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(900));
+}
+
+}  // namespace
+}  // namespace corvane
