@@ -1,0 +1,167 @@
+// Opening, saving and editing a project on disk.
+#include "project/project.h"
+
+#include <gtest/gtest.h>
+
+#include "project/processor_core.h"
+#include "project/project_file_format.h"
+#include "project_test_support.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Golden;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+class ProjectFileOnDisk : public test::ProjectFixture {
+  protected:
+    // Counts Makefile runs and remembers the directory they ran in.
+    void CountMakefileRuns() {
+        SetMakefileGenerator([this](Project&) {
+            ++makefileRuns_;
+            makefileDir_ = fs::current_path().string();
+        });
+    }
+    int makefileRuns_ = 0;
+    std::string makefileDir_;
+};
+
+TEST_F(ProjectFileOnDisk, OpenReadsTheFileAndMakesItsFolderCurrent) {
+    std::string path = dir_ / "work/demo.epj";
+    WriteFileBytes(path, Golden("demo.epj"));
+    Project p;
+    ASSERT_TRUE(p.ProjectOpen(path));
+    EXPECT_EQ(p.filePath, path);
+    EXPECT_EQ(p.directory, (dir_ / "work") + "/");
+    EXPECT_EQ(p.name, "demo");
+    EXPECT_EQ(p.core, "osprey");
+    EXPECT_FALSE(p.ProjectModified);
+    EXPECT_FALSE(p.ProjectListModified);
+    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "work"));
+}
+
+TEST_F(ProjectFileOnDisk, OpenFailsForAMissingFileOrAFolder) {
+    Project missing;
+    EXPECT_FALSE(missing.ProjectOpen(dir_ / "none.epj"));
+    fs::create_directory(dir_ / "folder.epj");
+    Project folder;
+    EXPECT_FALSE(folder.ProjectOpen(dir_ / "folder.epj"));
+    EXPECT_TRUE(messages_->Messages().empty());
+}
+
+TEST_F(ProjectFileOnDisk, SaveWritesTheFormatUnderTheProjectNameAndRunsTheMakefile) {
+    CountMakefileRuns();
+    Project p;
+    p.directory = dir_.path().string() + "/";
+    p.name = "demo";
+    p.core = "osprey";
+    p.target = "demo.elf";
+    p.sourceFiles.push_back({"main.c", true, ""});
+    ASSERT_TRUE(p.ProjectSave());
+    EXPECT_EQ(ReadFileBytes(dir_ / "demo.epj"), Golden("demo.epj"));
+    EXPECT_FALSE(p.ProjectModified);
+    EXPECT_FALSE(p.ProjectListModified);
+    EXPECT_EQ(makefileRuns_, 1);
+    EXPECT_EQ(makefileDir_, dir_.path().string());
+}
+
+TEST_F(ProjectFileOnDisk, SaveWritesNothingWhenUnmodified) {
+    CountMakefileRuns();
+    std::string path = dir_ / "demo.epj";
+    WriteFileBytes(path, "[Project]\nCore=kestrel\n");
+    Project p;
+    ASSERT_TRUE(p.ProjectOpen(path));
+    p.core = "changed without a flag";
+    EXPECT_TRUE(p.ProjectSave());
+    EXPECT_EQ(ReadFileBytes(path), "[Project]\nCore=kestrel\n");
+    EXPECT_EQ(makefileRuns_, 0);
+
+    p.ProjectListModified = true;  // either flag makes a save write
+    EXPECT_TRUE(p.ProjectSave());
+    EXPECT_EQ(ReadFileBytes(path), WriteProjectText(p));
+    EXPECT_EQ(makefileRuns_, 1);
+}
+
+TEST_F(ProjectFileOnDisk, SaveThatCannotWriteKeepsTheFlagsAndMakesNoMakefile) {
+    CountMakefileRuns();
+    Project p;
+    p.directory = (dir_ / "missing") + "/";
+    p.name = "demo";
+    EXPECT_FALSE(p.ProjectSave());
+    EXPECT_TRUE(p.ProjectModified);
+    EXPECT_TRUE(p.ProjectListModified);
+    EXPECT_EQ(makefileRuns_, 0);
+}
+
+TEST_F(ProjectFileOnDisk, AFailedMakefileLeavesTheProjectModifiedForTheNextSave) {
+    SetMakefileGenerator([](Project& p) { p.ProjectModified = true; });
+    Project p;
+    p.directory = dir_.path().string() + "/";
+    p.name = "demo";
+    ASSERT_TRUE(p.ProjectSave());
+    EXPECT_TRUE(p.ProjectModified);
+    EXPECT_FALSE(p.ProjectListModified);
+}
+
+TEST(Project, RemoveFileSearchesTheListsInOrderAndSetsTheRightFlag) {
+    struct Case {
+        const char* name;
+        bool removed;
+        bool projectModified;
+        bool listModified;
+    };
+    const Case cases[] = {
+        {"a.c", true, true, false},        // source file
+        {"a.h", true, false, true},        // header file
+        {"notes.txt", true, false, true},  // other file
+        {"link.ld", true, true, false},    // link script
+        {"libm.a", false, false, false},   // library files stay
+        {"A.c", false, false, false},      // exact names only
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        Project p;
+        p.sourceFiles = {{"a.c", true, ""}};
+        p.headerFiles = {"a.h"};
+        p.otherFiles = {"notes.txt"};
+        p.libraryFiles = {"libm.a"};
+        p.linkScript = "link.ld";
+        p.ProjectModified = p.ProjectListModified = false;
+        EXPECT_EQ(p.RemoveFile(c.name), c.removed) << c.name;
+        EXPECT_EQ(p.ProjectModified, c.projectModified) << c.name;
+        EXPECT_EQ(p.ProjectListModified, c.listModified) << c.name;
+    }
+}
+
+TEST(Project, RemoveFilePrefersTheSourceListForANameInSeveralLists) {
+    Project p;
+    p.sourceFiles = {{"x.c", true, ""}};
+    p.otherFiles = {"x.c"};
+    ASSERT_TRUE(p.RemoveFile("x.c"));
+    EXPECT_TRUE(p.sourceFiles.empty());
+    EXPECT_EQ(p.otherFiles.size(), 1u);
+}
+
+TEST(ProcessorCore, TableOrderPrefixesAndNameComparison) {
+    auto cores = ProcessorCores();
+    ASSERT_EQ(cores.size(), 4u);
+    EXPECT_EQ(cores[0].name, "kestrel");
+    EXPECT_EQ(cores[1].name, "merlin");
+    EXPECT_EQ(cores[2].name, "osprey");
+    EXPECT_EQ(cores[3].name, "condor");
+    EXPECT_EQ(cores[0].objectFormat, "elf32-kestrel");
+    EXPECT_EQ(cores[2].objectFormat, "");
+    EXPECT_EQ(cores[3].objectFormat, "elf64-condor");
+    EXPECT_EQ(cores[1].debuggerPrompt, "(merlin-gdb)");
+    EXPECT_EQ(ToolchainPrefix("osprey"), "osprey-elf-");
+
+    EXPECT_EQ(FindCoreExact("Osprey"), nullptr);
+    EXPECT_EQ(FindCoreNoCase("Osprey"), &cores[2]);
+    EXPECT_EQ(FindCoreExact("condor"), &cores[3]);
+    EXPECT_EQ(FindCoreNoCase("arm"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane

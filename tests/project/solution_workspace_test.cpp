@@ -1,0 +1,287 @@
+// Opening, creating, saving and closing solutions, and their project lists.
+#include "project/solution_workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "project/solution_file_format.h"
+#include "project_test_support.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Golden;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+using Strings = std::vector<std::string>;
+
+const std::string kHeader =
+    "//This is the Solution file for Corvane.\n"
+    "//WARNING: DO NOT EDIT OR DELETE THIS SOLUTION FILE!\n"
+    "//\t\tOrrinex. https://www.orrinex.com\n";
+
+class FakeRecentList : public RecentSolutionList {
+  public:
+    void AddRecentSolution(const std::string& path) override { added.push_back(path); }
+    void RemoveRecentSolution(const std::string& path) override { removed.push_back(path); }
+    Strings added;
+    Strings removed;
+};
+
+class SolutionWorkspaceTest : public test::ProjectFixture {
+  protected:
+    void SetUp() override {
+        ProjectFixture::SetUp();
+        bridge_.Register(kMsgSolutionOpen, [this](intptr_t loaded, intptr_t) -> intptr_t {
+            handlerThread_ = std::this_thread::get_id();
+            opened_ = workspace_.FinishOpen(loaded != 0);
+            return 1;
+        });
+    }
+    void TearDown() override {
+        workspace_.WaitForLoader();
+        ProjectFixture::TearDown();
+    }
+
+    bool Open(const std::string& path) {
+        if (!workspace_.BeginOpen(path)) return false;
+        workspace_.WaitForLoader();
+        return workspace_.IsOpen();
+    }
+
+    // The two-project example: sol/two.esl with sol/demo.epj and sol/lib/util.epj.
+    std::string WriteExample() {
+        WriteFileBytes(dir_ / "sol/demo.epj", Golden("demo.epj"));
+        WriteFileBytes(dir_ / "sol/lib/util.epj", Golden("demo.epj"));
+        WriteFileBytes(dir_ / "sol/two.esl", Golden("two_projects.esl"));
+        return dir_ / "sol/two.esl";
+    }
+
+    std::string Canonical(const std::string& path) { return fs::canonical(path).string(); }
+
+    DirectUiBridge bridge_;
+    FakeRecentList recent_;
+    SolutionWorkspace workspace_{bridge_, recent_};
+    std::optional<OpenedSolution> opened_;
+    std::thread::id handlerThread_;
+};
+
+TEST_F(SolutionWorkspaceTest, OpensTheExampleOnAWorkerThread) {
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    EXPECT_NE(handlerThread_, std::this_thread::get_id());
+    ASSERT_TRUE(opened_);
+    EXPECT_EQ(opened_->lastOpenedFile, "main.c");
+    EXPECT_EQ(opened_->lastOpenedLine, 42);
+    EXPECT_EQ(recent_.added, Strings{path});
+    EXPECT_TRUE(messages_->Messages().empty());
+
+    Solution& s = *workspace_.OpenSolution();
+    EXPECT_FALSE(s.modified);
+    ASSERT_EQ(s.projects.size(), 2u);
+    EXPECT_EQ(s.projects[0]->project->filePath, Canonical(dir_ / "sol") + "/demo.epj");
+    EXPECT_EQ(s.projects[1]->project->filePath, Canonical(dir_ / "sol/lib") + "/util.epj");
+    for (const auto& entry : s.projects) {
+        EXPECT_FALSE(entry->project->ProjectModified);
+        EXPECT_FALSE(entry->project->ProjectListModified);
+    }
+    EXPECT_EQ(workspace_.ActiveProject(), s.projects[1]->project.get());
+    EXPECT_EQ(fs::current_path().string(), Canonical(dir_ / "sol/lib"));
+}
+
+TEST_F(SolutionWorkspaceTest, SavingWritesTheExampleBackUnchanged) {
+    int makefileRuns = 0;
+    SetMakefileGenerator([&](Project&) { ++makefileRuns; });
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    WriteFileBytes(path, "overwritten");
+    workspace_.Save(ActiveSourceView{"main.c", 42});
+    EXPECT_EQ(ReadFileBytes(path), Golden("two_projects.esl"));
+    EXPECT_EQ(makefileRuns, 0);  // unchanged projects are not rewritten
+
+    workspace_.Save(std::nullopt);  // no source view: no LastOpenedFile lines
+    EXPECT_EQ(ReadFileBytes(path).find("LastOpenedFile"), std::string::npos);
+}
+
+TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing) {
+    std::string sol = dir_ / "bad.esl";
+    struct Case {
+        const char* what;
+        std::string content;  // empty: no file at all
+        Strings messages;
+    };
+    const Case cases[] = {
+        {"missing file", "", {sol + "\nCannot Open File", "Failed to open \"" + sol + " \""}},
+        {"blank solution", kHeader + "\n\nVersion=1.0\n", {"Failed to open \"" + sol + " \""}},
+        {"AProject before Project",
+         "AProject=demo\nProject=demo\n",
+         {"Failed to open \"" + sol + " \""}},
+        {"missing project",
+         "Project=gone\nAProject=gone\n",
+         {"Failed to open project : " + Canonical(dir_.path().string()) +
+              "/gone.epj \nPlease Restart Corvane",
+          "Failed to open \"" + sol + " \""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(sol);
+        if (!c.content.empty()) WriteFileBytes(sol, c.content);
+        messages_->Clear();
+        recent_.removed.clear();
+        EXPECT_FALSE(Open(sol));
+        EXPECT_EQ(messages_->Messages(), c.messages);
+        EXPECT_EQ(recent_.removed, Strings{sol});
+        EXPECT_FALSE(workspace_.IsLoading());
+        EXPECT_EQ(workspace_.OpenSolution(), nullptr);
+    }
+}
+
+TEST_F(SolutionWorkspaceTest, ASecondOpenIsRefusedWhileOneIsOpen) {
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    EXPECT_FALSE(workspace_.BeginOpen(path));
+}
+
+TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndCannotBeReopened) {
+    ASSERT_TRUE(workspace_.CreateBlankSolution(dir_.path().string() + "//", "blank", true));
+    std::string path = dir_ / "blank/blank.esl";
+    EXPECT_EQ(ReadFileBytes(path), kHeader + "\n\nVersion=1.0\n");
+    EXPECT_TRUE(workspace_.IsOpen());
+    EXPECT_EQ(workspace_.ActiveProject(), nullptr);
+    EXPECT_EQ(recent_.added, Strings{path});
+    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "blank"));
+
+    workspace_.Close(std::nullopt);
+    EXPECT_FALSE(workspace_.IsOpen());
+    EXPECT_FALSE(Open(path));
+    EXPECT_EQ(messages_->Messages(), Strings{"Failed to open \"" + path + " \""});
+}
+
+TEST_F(SolutionWorkspaceTest, ABlankSolutionInTheChosenFolderOrNone) {
+    ASSERT_TRUE(workspace_.CreateBlankSolution(dir_.path().string(), "here", false));
+    EXPECT_TRUE(fs::exists(dir_ / "here.esl"));
+    workspace_.Close(std::nullopt);
+
+    EXPECT_FALSE(workspace_.CreateBlankSolution(dir_ / "missing", "x", false));
+    EXPECT_EQ(messages_->Messages(), Strings{"Invalid Directory : " + (dir_ / "missing")});
+    EXPECT_FALSE(workspace_.IsOpen());
+}
+
+TEST_F(SolutionWorkspaceTest, OpenProjectWritesItsSolutionFileOrAsksAboutTheExistingOne) {
+    std::string project = dir_ / "p/demo.epj";
+    WriteFileBytes(project, Golden("demo.epj"));
+    auto solution = workspace_.SolutionFileForProject(project);
+    ASSERT_TRUE(solution);
+    EXPECT_EQ(*solution, dir_ / "p/demo.esl");
+    EXPECT_EQ(ReadFileBytes(*solution), kHeader + "Version=1.0\nProject=demo\nAProject=demo\n");
+    EXPECT_TRUE(messages_->Messages().empty());
+
+    messages_->SetOkCancelAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(workspace_.SolutionFileForProject(project));
+    messages_->SetOkCancelAnswer(MessageAnswer::Ok);
+    EXPECT_EQ(workspace_.SolutionFileForProject(project), solution);
+    EXPECT_EQ(messages_->Messages(),
+              Strings(2, "Solution file is exist.\nWould you like to open it?"));
+
+    ASSERT_TRUE(Open(*solution));
+    EXPECT_EQ(workspace_.ActiveProject()->core, "osprey");
+}
+
+TEST_F(SolutionWorkspaceTest, OpenProjectReportsASolutionFileThatCannotBeWritten) {
+    EXPECT_FALSE(workspace_.SolutionFileForProject(dir_ / "missing/demo.epj"));
+    EXPECT_EQ(messages_->Messages(), Strings{"Error #0007: Please Contact support@orrinex.com"});
+}
+
+TEST_F(SolutionWorkspaceTest, InsertProjectNamesEntriesRelativeToTheSolution) {
+    WriteFileBytes(dir_ / "sol/sub/demo.epj", Golden("demo.epj"));
+    WriteFileBytes(dir_ / "other/x.epj", Golden("demo.epj"));
+    ASSERT_TRUE(workspace_.CreateBlankSolution(dir_ / "sol", "s", false));
+    Solution& s = *workspace_.OpenSolution();
+    s.modified = false;
+
+    ProjectEntry* first = workspace_.InsertProject(dir_ / "sol/sub/demo.epj");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "sub/demo");
+    EXPECT_EQ(workspace_.ActiveProject(), first->project.get());
+    EXPECT_TRUE(s.modified);
+
+    ProjectEntry* second = workspace_.InsertProject(dir_ / "other/x.epj");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name, "../other/x");
+    EXPECT_EQ(workspace_.ActiveProject(), first->project.get());
+
+    EXPECT_EQ(workspace_.InsertProject(dir_ / "sol/sub/demo.epj"), nullptr);
+    EXPECT_EQ(workspace_.InsertProject(dir_ / "nothing.epj"), nullptr);
+    EXPECT_EQ(messages_->Messages(),
+              (Strings{" " + (dir_ / "sol/sub/demo.epj") + " is already in Currunt Solution",
+                       (dir_ / "nothing.epj") + " is a invaild Project file"}));
+    EXPECT_EQ(s.projects.size(), 2u);
+
+    workspace_.Close(std::nullopt);
+    std::string text = ReadFileBytes(dir_ / "sol/s.esl");
+    EXPECT_NE(text.find("\nProject=sub/demo\nProject=../other/x\nAProject=sub/demo\n"),
+              std::string::npos);
+
+    ASSERT_TRUE(Open(dir_ / "sol/s.esl"));
+    const Solution& reopened = *workspace_.OpenSolution();
+    EXPECT_EQ(reopened.projects[0]->name, "sub/demo");
+    EXPECT_EQ(reopened.projects[0]->project->filePath, Canonical(dir_ / "sol/sub") + "/demo.epj");
+    EXPECT_EQ(reopened.projects[1]->project->filePath, Canonical(dir_ / "other") + "/x.epj");
+}
+
+TEST_F(SolutionWorkspaceTest, SelectAndRemoveProjects) {
+    for (const char* name : {"a", "b", "c"})
+        WriteFileBytes(dir_ / (std::string(name) + "/" + name + ".epj"), Golden("demo.epj"));
+    ASSERT_TRUE(workspace_.CreateBlankSolution(dir_.path().string(), "s", false));
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_TRUE(workspace_.InsertProject(dir_ / (std::string(name) + "/" + name + ".epj")));
+    Solution& s = *workspace_.OpenSolution();
+
+    EXPECT_FALSE(workspace_.SelectActive(0));  // already active
+    EXPECT_TRUE(workspace_.SelectActive(2));
+    EXPECT_EQ(s.ActiveEntry()->name, "c/c");
+    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "c"));
+
+    s.modified = false;
+    EXPECT_EQ(workspace_.RemoveProject(0), 0);  // the new first entry
+    EXPECT_TRUE(s.modified);
+    EXPECT_EQ(s.ActiveIndex(), 1);
+    EXPECT_EQ(workspace_.RemoveProject(1), 0);  // the one before
+    EXPECT_EQ(workspace_.ActiveProject(), nullptr);
+    EXPECT_TRUE(workspace_.SelectActive(0));
+    EXPECT_EQ(s.ActiveEntry()->name, "b/b");
+    EXPECT_EQ(workspace_.RemoveProject(0), -1);
+    EXPECT_TRUE(fs::exists(dir_ / "b/b.epj"));  // the project file stays
+}
+
+TEST_F(SolutionWorkspaceTest, CloseSavesChangedProjects) {
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    Project& demo = *workspace_.OpenSolution()->projects[0]->project;
+    demo.core = "kestrel";
+    demo.ProjectModified = true;
+    workspace_.Close(ActiveSourceView{"util.c *", 3});
+    EXPECT_FALSE(workspace_.IsOpen());
+    EXPECT_NE(ReadFileBytes(dir_ / "sol/demo.epj").find("\nCore=kestrel\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir_ / "sol/lib/util.epj"), Golden("demo.epj"));
+    std::string text = ReadFileBytes(path);
+    EXPECT_NE(text.find("\nLastOpenedFile=util.c\nLastOpenedFileLine=3\n"), std::string::npos);
+}
+
+TEST_F(SolutionWorkspaceTest, SaveTellsAboutAProjectThatCannotBeWritten) {
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    Project& demo = *workspace_.OpenSolution()->projects[0]->project;
+    demo.directory = (dir_ / "gone") + "/";
+    demo.ProjectModified = true;
+    fs::remove(path);
+    workspace_.Save(std::nullopt);
+    EXPECT_EQ(messages_->Messages(), Strings{(dir_ / "gone/demo.epj") + "\nCannot Save File"});
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(demo.ProjectModified);
+}
+
+}  // namespace
+}  // namespace corvane
