@@ -2,7 +2,9 @@
 #include <wx/app.h>
 #include <wx/docview.h>
 
+#include "common/ui_bridge.h"
 #include "editor/ui/source_template.h"
+#include "shell/settings_store.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/splash_window.h"
@@ -16,7 +18,7 @@ class StartupGuiTest : public testing::Test {
     void SetUp() override {
         manager_ = new wxDocManager;
         RegisterSourceTemplate(*manager_);
-        frame_ = new CMainFrame(manager_, "[Corvane]");
+        frame_ = new CMainFrame(manager_, "[Corvane]", bridge_, store_);
         wxTheApp->SetTopWindow(frame_);
         frame_->Show();
     }
@@ -27,6 +29,8 @@ class StartupGuiTest : public testing::Test {
         wxTheApp->ProcessIdle();  // frames pending deletion still talk to the manager
         delete manager_;
     }
+    DirectUiBridge bridge_;
+    MemorySettingsStore store_;
     wxDocManager* manager_ = nullptr;
     CMainFrame* frame_ = nullptr;
     test::TempDir dir_;

@@ -78,7 +78,7 @@ bool CCorvaneApp::InitInstance() {
     LoadRecentFiles();
 
     CSplashWnd::ShowSplashScreen(nullptr, commandLine_.splash);
-    mainFrame_ = new CMainFrame(docManager_, "[Corvane]");
+    mainFrame_ = new CMainFrame(docManager_, "[Corvane]", *bridge_, *store_);
     SetTopWindow(mainFrame_);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileNew, this, wxID_NEW);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileOpen, this, wxID_OPEN);

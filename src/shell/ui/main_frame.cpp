@@ -4,13 +4,38 @@
 #include <wx/menu.h>
 
 #include "common/show_message.h"
+#include "project/project.h"
 #include "shell/app_settings.h"
+#include "shell/recent_lists.h"
 #include "shell/ui/corvane_app.h"
 
 namespace corvane {
 
-CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
-    : MainFrameBase(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1200, 800)) {
+namespace {
+
+class StoredRecentSolutions : public RecentSolutionList {
+  public:
+    explicit StoredRecentSolutions(SettingsStore& store) : store_(store) {}
+    void AddRecentSolution(const std::string& path) override {
+        corvane::AddRecentSolution(store_, path);
+    }
+    void RemoveRecentSolution(const std::string& path) override {
+        corvane::RemoveRecentSolution(store_, path);
+    }
+
+  private:
+    SettingsStore& store_;
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, UiBridge& bridge,
+                       SettingsStore& store)
+    : MainFrameBase(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1200, 800)),
+      recentSolutions_(std::make_unique<StoredRecentSolutions>(store)),
+      workspace_(std::make_unique<SolutionWorkspace>(bridge, *recentSolutions_)) {
+    bridge.Register(kMsgSolutionOpen,
+                    [this](intptr_t loaded, intptr_t) { return OnSolutionOpen(loaded != 0); });
     BuildMenus(manager);
     CreateStatusBar();
     DragAcceptFiles(true);
@@ -48,21 +73,44 @@ void CMainFrame::BuildMenus(wxDocManager* manager) {
     SetMenuBar(bar);
 }
 
+CMainFrame::~CMainFrame() = default;
+
 bool CMainFrame::IsSolutionOpen() const {
-    return false;
+    return workspace_->IsOpen();
 }
+
 std::string CMainFrame::SolutionPath() const {
-    return "";
+    return workspace_->IsOpen() ? workspace_->OpenSolution()->filePath : "";
 }
+
 std::string CMainFrame::ActiveProjectDirectory() const {
-    return "";
+    Project* project = workspace_->ActiveProject();
+    return project ? project->directory : "";
 }
+
 bool CMainFrame::CloseSolution() {
+    if (!workspace_->IsOpen()) return true;
+    if (!GetDocumentManager()->CloseDocuments(false)) return false;
+    workspace_->Close(std::nullopt);
     return true;
 }
 
 void CMainFrame::StartOpenSolution(const std::string& path) {
-    ShowMessage("Failed to open \"" + path + " \"");
+    workspace_->BeginOpen(path);
+}
+
+intptr_t CMainFrame::OnSolutionOpen(bool loaded) {
+    auto opened = workspace_->FinishOpen(loaded);
+    if (opened && !opened->lastOpenedFile.empty()) {
+        std::string file = opened->lastOpenedFile;
+        if (file.front() != '/') file = ActiveProjectDirectory() + file;
+        wxGetApp().OpenDocumentFile(file);
+    }
+    wxString title = "[Corvane]";
+    if (workspace_->IsOpen())
+        title += " " + wxString::FromUTF8(workspace_->OpenSolution()->name.c_str());
+    SetTitle(title);
+    return 1;
 }
 
 void CMainFrame::OnAbout(wxCommandEvent&) {
@@ -79,10 +127,13 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-    if (event.CanVeto() && !GetDocumentManager()->Clear(!event.CanVeto())) {
+    const bool cancelled =
+        workspace_->IsOpen() ? !CloseSolution() : !GetDocumentManager()->Clear(!event.CanVeto());
+    if (event.CanVeto() && cancelled) {
         event.Veto();
         return;
     }
+    GetDocumentManager()->CloseDocuments(true);
     wxGetApp().SaveMainWindowPlacement(*this);
     event.Skip();
 }

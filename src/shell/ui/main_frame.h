@@ -3,15 +3,25 @@
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
 
+#include <memory>
+
+#include "project/solution_workspace.h"
 #include "shell/open_document.h"
 
 namespace corvane {
+
+class SettingsStore;
+class UiBridge;
 
 using MainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
 class CMainFrame : public MainFrameBase, public SolutionHost {
   public:
-    CMainFrame(wxDocManager* manager, const wxString& title);
+    CMainFrame(wxDocManager* manager, const wxString& title, UiBridge& bridge,
+               SettingsStore& store);
+    ~CMainFrame() override;
+
+    SolutionWorkspace& Workspace() { return *workspace_; }
 
     // SolutionHost
     bool IsSolutionOpen() const override;
@@ -21,10 +31,14 @@ class CMainFrame : public MainFrameBase, public SolutionHost {
     void StartOpenSolution(const std::string& path) override;
 
   private:
+    intptr_t OnSolutionOpen(bool loaded);
     void BuildMenus(wxDocManager* manager);
     void OnAbout(wxCommandEvent&);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnClose(wxCloseEvent& event);
+
+    std::unique_ptr<RecentSolutionList> recentSolutions_;
+    std::unique_ptr<SolutionWorkspace> workspace_;
 };
 
 }  // namespace corvane
