@@ -4,11 +4,10 @@ namespace corvane {
 
 void PollLines(CProcessRunner& runner, const PollOptions& options, const LineHandler& onLine) {
     LineAssembler lines(options.keepCarriageReturn);
-    PollBytes(runner, options.idleMs, [&](char byte, OutputPhase phase) {
-        if (lines.Add(byte)) onLine(lines.Line(), phase);
+    PollOutput(runner, options.idleMs, [&](std::string_view bytes, OutputPhase phase) {
+        lines.Add(bytes, [&](const std::string& line) { onLine(line, phase); });
     });
-    const std::string last = lines.Pending();
-    if (!last.empty()) onLine(last, OutputPhase::AfterEnd);
+    if (!lines.Pending().empty()) onLine(lines.Pending(), OutputPhase::AfterEnd);
 }
 
 }  // namespace corvane

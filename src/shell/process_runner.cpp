@@ -21,9 +21,6 @@ namespace corvane {
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-// A larger pipe lets a fast writer run ahead while the reader is busy with
-// the lines it already has.
-constexpr int kPipeSize = 1024 * 1024;
 // How long stopped programs get to react to SIGTERM (make removes the target
 // it was writing) before whatever is left is killed.
 constexpr auto kStopGrace = std::chrono::milliseconds(300);
@@ -120,7 +117,6 @@ bool CProcessRunner::Start(const std::string& commandLine) {
     UniqueFd outputRead(output[0]);
     UniqueFd outputWrite(output[1]);
     fcntl(outputRead.Get(), F_SETFL, O_NONBLOCK);
-    fcntl(outputRead.Get(), F_SETPIPE_SZ, kPipeSize);  // a smaller pipe works too
 
     SpawnOptions options;
     options.stdinFd = inputRead.Get();
@@ -181,7 +177,7 @@ int CProcessRunner::Refill(char& byte) {
 }
 
 bool CProcessRunner::WaitForOutput(int timeoutMs) {
-    if (HasBufferedOutput()) return true;
+    if (pos_ < end_) return true;
     pollfd fds[2];
     int count = 0;
     // A pipe at its end stays readable for ever; it would turn this wait

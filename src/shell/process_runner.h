@@ -8,7 +8,7 @@
 // shell; only a command line that names a shell itself gets one.
 //
 // Threads: Start, Stop and Write belong to the main thread; ReadByte,
-// HasBufferedOutput and WaitForOutput to the one worker that polls the
+// TakeBufferedOutput and WaitForOutput to the one worker that polls the
 // current run; IsRunning may be called from both. No call blocks except
 // Stop, which gives the stopped programs a short moment to clean up.
 // Start must not be called while a worker of the previous run still reads.
@@ -54,8 +54,14 @@ class CProcessRunner {
         return Refill(byte);
     }
 
-    // True while bytes already read from the pipe wait in the buffer.
-    bool HasBufferedOutput() const { return pos_ < end_; }
+    // The bytes that ReadByte's last system call read beyond the byte it
+    // returned, handed over at once (the next ReadByte reads anew). Lets a
+    // reader of a fast child skip one call per byte.
+    std::string_view TakeBufferedOutput() {
+        const std::string_view rest(buffer_.get() + pos_, end_ - pos_);
+        pos_ = end_;
+        return rest;
+    }
 
     // Waits at most timeoutMs for output (or for the child's end, which
     // returns early as well). True when output is waiting.

@@ -41,5 +41,30 @@ TEST(LineAssembler, PendingIsEmptyRightAfterALineFeed) {
     EXPECT_EQ(assembler.Line(), "one\n");
 }
 
+TEST(LineAssembler, ManyBytesAtOnceGiveTheSameLinesAsOneByOne) {
+    // Every special byte at every offset of the eight-byte steps, between
+    // runs of plain text of every length, with and without high bytes.
+    std::string bytes;
+    const std::string specials = {'\n', '\0', '\r', '\t', '\x0d', '\x01', '\x0e'};
+    for (size_t run = 0; run < 20; ++run) {
+        for (const char special : specials) {
+            bytes += std::string(run, run % 3 == 0 ? '\xe9' : 'x');
+            bytes.push_back(special);
+        }
+    }
+    for (const bool keepCr : {true, false}) {
+        for (const size_t piece : {size_t{1}, size_t{7}, size_t{64}, bytes.size()}) {
+            LineAssembler bulk(keepCr);
+            std::vector<std::string> lines;
+            for (size_t at = 0; at < bytes.size(); at += piece) {
+                bulk.Add(std::string_view(bytes).substr(at, piece),
+                         [&](const std::string& line) { lines.push_back(line); });
+            }
+            if (!bulk.Pending().empty()) lines.push_back(bulk.Pending() + "<pending>");
+            EXPECT_EQ(lines, Assemble(bytes, keepCr)) << "piece " << piece;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane
