@@ -37,6 +37,12 @@ class ProjectTextWriter {
     std::string out_;
 };
 
+// One character only, '0' plus the level: a level of 10 or more cannot be
+// stored. Unsigned arithmetic keeps any level well-defined.
+char LevelCharacter(int level) {
+    return static_cast<char>(static_cast<unsigned>('0') + static_cast<unsigned>(level));
+}
+
 void WriteProjectSection(ProjectTextWriter& w, const Project& p) {
     using K = ProjectKey::Kind;
     w.Line("[Project]");
@@ -56,8 +62,7 @@ void WriteProjectSection(ProjectTextWriter& w, const Project& p) {
                 w.List(key.key, p.*key.list);
                 break;
             case K::Level:
-                // One character only: a level of 10 or more cannot be stored.
-                w.Key(key.key, std::string(1, static_cast<char>('0' + p.optimisationLevel)));
+                w.Key(key.key, std::string(1, LevelCharacter(p.optimisationLevel)));
                 break;
         }
     }
