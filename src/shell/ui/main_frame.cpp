@@ -3,10 +3,12 @@
 #include <wx/aboutdlg.h>
 #include <wx/menu.h>
 
+#include "common/maker_info.h"
 #include "common/show_message.h"
 #include "project/project.h"
 #include "shell/app_settings.h"
 #include "shell/recent_lists.h"
+#include "shell/toolchain_env.h"
 #include "shell/ui/corvane_app.h"
 
 namespace corvane {
@@ -34,6 +36,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, UiBridge& b
     : MainFrameBase(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1200, 800)),
       recentSolutions_(std::make_unique<StoredRecentSolutions>(store)),
       workspace_(std::make_unique<SolutionWorkspace>(bridge, *recentSolutions_)) {
+    FindToolchainRoot(store.GetText(kToolchainRootSection, kToolchainRootKey, ""),
+                      kSupportContactAddress, toolchainRoot_);
     bridge.Register(kMsgSolutionOpen,
                     [this](intptr_t loaded, intptr_t) { return OnSolutionOpen(loaded != 0); });
     BuildMenus(manager);

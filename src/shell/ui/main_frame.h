@@ -22,6 +22,8 @@ class CMainFrame : public MainFrameBase, public SolutionHost {
     ~CMainFrame() override;
 
     SolutionWorkspace& Workspace() { return *workspace_; }
+    // "" means the build shell, make and the cross tools come from the search path.
+    const std::string& ToolchainRoot() const { return toolchainRoot_; }
 
     // SolutionHost
     bool IsSolutionOpen() const override;
@@ -39,6 +41,7 @@ class CMainFrame : public MainFrameBase, public SolutionHost {
 
     std::unique_ptr<RecentSolutionList> recentSolutions_;
     std::unique_ptr<SolutionWorkspace> workspace_;
+    std::string toolchainRoot_;
 };
 
 }  // namespace corvane
