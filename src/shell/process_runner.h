@@ -9,8 +9,9 @@
 //
 // Threads: Start, Stop and Write belong to the main thread; ReadByte,
 // TakeBufferedOutput and WaitForOutput to the one worker that polls the
-// current run; IsRunning may be called from both. No call blocks except
-// Stop, which gives the stopped programs a short moment to clean up.
+// current run; IsRunning may be called from both. No call blocks, except
+// Stop, which gives the stopped programs a short moment to clean up, and
+// Write while a child leaves its full input pipe unread.
 // Start must not be called while a worker of the previous run still reads.
 #include <sys/types.h>
 
