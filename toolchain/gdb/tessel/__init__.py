@@ -1,0 +1,1 @@
+"""Processor model of the Tessel cores for gdb (see toolchain/README.md)."""
