@@ -45,12 +45,17 @@ int CreateTempBeside(const std::string& path, std::string& temp) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    return WriteFileAtomically(path, [bytes](const ByteSink& write) { return write(bytes); });
+}
+
+bool WriteFileAtomically(const std::string& path,
+                         const std::function<bool(const ByteSink&)>& produce) {
     std::string temp;
     int fd = CreateTempBeside(path, temp);
     if (fd < 0) return false;
 
     struct stat old {};
-    bool ok = WriteAll(fd, bytes);
+    bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); });
     if (ok && ::stat(path.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

@@ -3,39 +3,322 @@
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
-#include <wx/stc/stc.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
 
+#include "editor/auto_indent.h"
+#include "editor/comment_commands.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_control.h"
+#include "editor/editor_host.h"
+#include "editor/sci.h"
+#include "editor/source_commands.h"
 #include "editor/ui/corvane_doc.h"
+#include "editor/ui/editor_keys.h"
+#include "editor/ui/editor_window.h"
+#include "editor/ui/goto_line_dialog.h"
+#include "editor/word_completion.h"
 
 namespace corvane {
 
+using namespace sci;
+
 namespace {
+
 using CChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
+
+std::function<wxAuiMDIParentFrame*()>& ParentFrameFinder() {
+    static std::function<wxAuiMDIParentFrame*()> finder = [] {
+        return wxDynamicCast(wxTheApp->GetTopWindow(), wxAuiMDIParentFrame);
+    };
+    return finder;
 }
+
+}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCorvaneView, wxView);
 
+CCorvaneView::CCorvaneView() {
+    BindCommands();
+}
+
+CCorvaneView::~CCorvaneView() = default;
+
+void CCorvaneView::SetParentFrameFinder(std::function<wxAuiMDIParentFrame*()> finder) {
+    ParentFrameFinder() = std::move(finder);
+}
+
+CCorvaneDoc* CCorvaneView::SourceDocument() const {
+    return dynamic_cast<CCorvaneDoc*>(GetDocument());
+}
+
 bool CCorvaneView::OnCreate(wxDocument* doc, long flags) {
-    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxAuiMDIParentFrame);
+    wxAuiMDIParentFrame* parent = ParentFrameFinder()();
     if (!parent) return false;
-    auto* frame = new CChildFrame(doc, this, parent, wxID_ANY, "");
-    editor_ = new wxStyledTextCtrl(frame, wxID_ANY);
-    auto* source = static_cast<CCorvaneDoc*>(doc);
-    editor_->Bind(wxEVT_STC_SAVEPOINTREACHED,
-                  [source](wxStyledTextEvent&) { source->OnSavePointChanged(true); });
-    editor_->Bind(wxEVT_STC_SAVEPOINTLEFT,
-                  [source](wxStyledTextEvent&) { source->OnSavePointChanged(false); });
+    auto* frame = new CChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName());
+    editor_ = new CEditorWindow(frame);
+    control_ = std::make_unique<CEditorControl>(*editor_);
+    editor_->SetNotificationHandler([this](const EditorNotification& n) { OnNotification(n); });
+    editor_->Bind(wxEVT_KEY_DOWN, &CCorvaneView::OnKeyDown, this);
+    editor_->Bind(wxEVT_CONTEXT_MENU, &CCorvaneView::OnContextMenu, this);
+    // Focus given to the window goes on to the component.
+    frame->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) {
+        if (editor_) editor_->SetFocus();
+    });
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(editor_, 1, wxEXPAND);
+    frame->SetSizer(sizer);
     SetFrame(frame);
     frame->Show();
+    frame->Layout();
     return true;
 }
 
 bool CCorvaneView::OnClose(bool deleteWindow) {
     if (!wxView::OnClose(deleteWindow)) return false;
     Activate(false);
-    if (deleteWindow) GetFrame()->Destroy();
+    // The window may outlive this view for a moment (it is destroyed when
+    // idle); nothing of it may call back into the view from now on.
+    if (editor_) {
+        editor_->SetNotificationHandler({});
+        editor_->Unbind(wxEVT_KEY_DOWN, &CCorvaneView::OnKeyDown, this);
+        editor_->Unbind(wxEVT_CONTEXT_MENU, &CCorvaneView::OnContextMenu, this);
+    }
+    control_.reset();
+    editor_ = nullptr;
+    if (deleteWindow && GetFrame()) GetFrame()->Destroy();
     SetFrame(nullptr);
     return true;
+}
+
+void CCorvaneView::OnChangeFilename() {
+    CCorvaneDoc* doc = SourceDocument();
+    wxWindow* frame = GetFrame();
+    if (!doc || !frame) return;
+    const std::string title = TitleWithModifiedMark(doc->Title(), doc->IsModified());
+    const wxString label = wxString::FromUTF8(title.c_str());
+    if (frame->GetLabel() != label) frame->SetLabel(label);
+}
+
+void CCorvaneView::OnActivateView(bool activate, wxView*, wxView*) {
+    if (!activate || !editor_) return;
+    editor_->SetFocus();
+    ShowCaretPosition();
+}
+
+void CCorvaneView::ShowLine(int line, int marker) {
+    if (control_) corvane::ShowLine(*control_, line, marker);
+}
+
+void CCorvaneView::ClearDebugLine(int line) {
+    if (control_) corvane::ClearDebugLine(*control_, line);
+}
+
+void CCorvaneView::GoToLine(int line0) {
+    if (control_) control_->GotoLineVisible(line0);
+}
+
+int CCorvaneView::CurrentLine1() const {
+    return control_ ? control_->CurrentLine() + 1 : 0;
+}
+
+std::string CCorvaneView::SelectedText() const {
+    return control_ ? control_->SelectedText() : "";
+}
+
+bool CCorvaneView::AnyMarker(int marker) const {
+    return control_ && control_->AnyMarker(marker);
+}
+
+bool CCorvaneView::HasBookmarks() const {
+    return AnyMarker(kBookmarkMarker);
+}
+
+bool CCorvaneView::IsDebugging() const {
+    DebuggerCommands* debugger = CurrentEditorHost().Debugger();
+    return debugger && debugger->IsDebugging();
+}
+
+bool CCorvaneView::CanToggleBreakpoint() const {
+    return CurrentEditorHost().ActiveProject() != nullptr;
+}
+
+ToggleOutcome CCorvaneView::ToggleBreakpoint(BreakpointKind kind) {
+    CCorvaneDoc* doc = SourceDocument();
+    if (!control_ || !doc) return ToggleOutcome::Ignored;
+    EditorHost& host = CurrentEditorHost();
+    return corvane::ToggleBreakpoint(*control_, kind, doc->Title(), doc->IsModified(),
+                                     host.ActiveProject(), host.Debugger());
+}
+
+void CCorvaneView::AddCommand(int id, Action run, Query enabled, Query checked) {
+    Bind(
+        wxEVT_MENU,
+        [this, run](wxCommandEvent&) {
+            if (control_) run(*control_);
+        },
+        id);
+    if (!enabled && !checked) return;
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this, enabled, checked](wxUpdateUIEvent& event) {
+            if (!control_) return;
+            if (enabled) event.Enable(enabled(*control_));
+            if (checked) event.Check(checked(*control_));
+        },
+        id);
+}
+
+void CCorvaneView::BindCommands() {
+    auto send = [](unsigned message) { return [message](CEditorControl& c) { c.Send(message); }; };
+    AddCommand(wxID_UNDO, send(SCI_UNDO), [](CEditorControl& c) { return c.Send(SCI_CANUNDO); });
+    AddCommand(wxID_REDO, send(SCI_REDO), [](CEditorControl& c) { return c.Send(SCI_CANREDO); });
+    AddCommand(
+        wxID_CUT,
+        [](CEditorControl& c) {
+            if (CanCutOrCopy(c)) c.Send(SCI_CUT);
+        },
+        CanCutOrCopy);
+    AddCommand(wxID_COPY, send(SCI_COPY), CanCutOrCopy);
+    AddCommand(wxID_PASTE, send(SCI_PASTE), [](CEditorControl& c) { return c.Send(SCI_CANPASTE); });
+    AddCommand(wxID_SELECTALL, send(SCI_SELECTALL));
+    AddCommand(kCmdGoToLine, [this](CEditorControl&) { AskGoToLine(); });
+
+    const Query anyBookmark = [](CEditorControl& c) { return c.AnyMarker(kBookmarkMarker); };
+    AddCommand(kCmdToggleBookmark, ToggleBookmark);
+    AddCommand(kCmdNextBookmark, NextBookmark, anyBookmark);
+    AddCommand(kCmdPreviousBookmark, PreviousBookmark, anyBookmark);
+    AddCommand(kCmdClearAllBookmarks, ClearAllBookmarks, anyBookmark);
+
+    AddCommand(
+        kCmdDosMode,
+        [](CEditorControl& c) {
+            wxBusyCursor wait;
+            ConvertLineEnds(c, SC_EOL_CRLF);
+        },
+        {}, [](CEditorControl& c) { return LineEndMode(c) == SC_EOL_CRLF; });
+    AddCommand(
+        kCmdUnixMode,
+        [](CEditorControl& c) {
+            wxBusyCursor wait;
+            ConvertLineEnds(c, SC_EOL_LF);
+        },
+        {}, [](CEditorControl& c) { return LineEndMode(c) == SC_EOL_LF; });
+    AddCommand(kCmdViewLineEnds, ToggleLineEndView, {}, LineEndsShown);
+    AddCommand(kCmdViewWhitespace, ToggleWhitespaceView, {}, WhitespaceShown);
+
+    AddCommand(kCmdMatchBrace, MatchBrace);
+    AddCommand(kCmdBlockComment, BlockComment);
+    AddCommand(kCmdStreamComment, StreamComment);
+    AddCommand(kCmdStreamUncomment, StreamUncomment);
+    AddCommand(kCmdUpperCase, send(SCI_UPPERCASE));
+    AddCommand(kCmdLowerCase, send(SCI_LOWERCASE));
+    AddCommand(kCmdZoomIn, ZoomIn);
+    AddCommand(kCmdZoomOut, ZoomOut);
+    AddCommand(kCmdZoomDefault, ZoomDefault);
+    AddCommand(kCmdIncreaseIndent, send(SCI_TAB));
+    AddCommand(kCmdDecreaseIndent, send(SCI_BACKTAB));
+    AddCommand(kCmdCompleteWord, CompleteWord);
+
+    const Query projectActive = [this](CEditorControl&) { return CanToggleBreakpoint(); };
+    AddCommand(
+        kCmdToggleBreakpoint,
+        [this](CEditorControl&) { ToggleBreakpoint(BreakpointKind::Software); }, projectActive);
+    AddCommand(
+        kCmdToggleHardwareBreakpoint,
+        [this](CEditorControl&) { ToggleBreakpoint(BreakpointKind::Hardware); }, projectActive);
+}
+
+void CCorvaneView::AskGoToLine() {
+    std::string text;
+    if (AskGotoLine(GetFrame(), text) && control_) GoToLineFromText(*control_, text);
+}
+
+void CCorvaneView::OnNotification(const EditorNotification& n) {
+    if (!control_) return;
+    control_->HandleNotification(n);
+    switch (n.code) {
+        case SCN_SAVEPOINTREACHED:
+        case SCN_SAVEPOINTLEFT:
+            if (CCorvaneDoc* doc = SourceDocument()) doc->SetModifiedState(control_->IsModified());
+            break;
+        case SCN_UPDATEUI:
+            HighlightBraces(*control_);
+            ShowCaretPosition();
+            break;
+        case SCN_CHARADDED:
+            if (control_->IndentMode() > 0) AutoIndent(*control_, n.ch);
+            break;
+        default:
+            break;
+    }
+}
+
+void CCorvaneView::ShowCaretPosition() {
+    if (!control_) return;
+    wxDocManager* manager = GetDocumentManager();
+    wxView* current = manager ? manager->GetCurrentView() : nullptr;
+    if (current && current != this) return;
+    CurrentEditorHost().ShowCaretPosition(CaretPositionText(*control_));
+}
+
+bool CCorvaneView::RunCommandIfEnabled(int id) {
+    if (!editor_) return false;
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(editor_);
+    editor_->ProcessWindowEvent(update);
+    if (update.GetSetEnabled() && !update.GetEnabled()) return false;
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(editor_);
+    return editor_->ProcessWindowEvent(command);
+}
+
+void CCorvaneView::OnKeyDown(wxKeyEvent& event) {
+    const int command = EditorKeyCommand(event.GetKeyCode(), event.GetModifiers());
+    if (command == 0) {
+        event.Skip();
+        return;
+    }
+    RunCommandIfEnabled(command);
+}
+
+wxMenu* CCorvaneView::CreateContextMenu() const {
+    auto* menu = new wxMenu;
+    if (IsDebugging()) {
+        menu->Append(kCmdToggleBreakpoint, kTextDebugBreakpoint);
+        menu->AppendSeparator();
+        menu->Append(kCmdDebugNext, kTextDebugNext);
+        menu->Append(kCmdDebugStep, kTextDebugStep);
+        menu->Append(kCmdDebugContinue, kTextDebugContinue);
+        menu->Append(kCmdDebugUntilCursor, kTextDebugUntilCursor);
+        menu->Append(kCmdDebugJumpToCursor, kTextDebugJumpToCursor);
+        menu->Append(kCmdDebugNextAsm, kTextDebugNextAsm);
+        menu->Append(kCmdDebugStepAsm, kTextDebugStepAsm);
+        return menu;
+    }
+    menu->Append(wxID_UNDO, kTextUndo);
+    menu->Append(wxID_REDO, kTextRedo);
+    menu->AppendSeparator();
+    menu->Append(wxID_COPY, kTextCopy);
+    menu->Append(wxID_CUT, kTextCut);
+    menu->Append(wxID_PASTE, kTextPaste);
+    menu->AppendSeparator();
+    menu->Append(kCmdBlockComment, kTextBlockComment);
+    menu->Append(kCmdStreamComment, kTextStreamComment);
+    menu->Append(kCmdStreamUncomment, kTextStreamUncomment);
+    menu->AppendSeparator();
+    menu->Append(kCmdToggleBreakpoint, kTextBreakpoint);
+    return menu;
+}
+
+void CCorvaneView::OnContextMenu(wxContextMenuEvent& event) {
+    if (!editor_) return;
+    std::unique_ptr<wxMenu> menu(CreateContextMenu());
+    wxPoint at = event.GetPosition();
+    at = at == wxDefaultPosition ? wxDefaultPosition : editor_->ScreenToClient(at);
+    editor_->PopupMenu(menu.get(), at);
 }
 
 }  // namespace corvane
