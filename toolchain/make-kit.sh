@@ -5,9 +5,9 @@
 #
 #   toolchain/make-kit.sh OUTDIR
 #
-# Idempotent: when OUTDIR already holds a kit made by this very script for
-# this source folder, nothing is rewritten (no forks on that path, so sourcing
-# scripts/env.sh stays fast).
+# Idempotent: when OUTDIR already holds a complete kit made by this very
+# script for this source folder, nothing is rewritten and it returns within a
+# few milliseconds, so sourcing scripts/env.sh stays fast.
 set -euo pipefail
 
 if [[ $# -ne 1 || -z "$1" ]]; then
@@ -30,7 +30,13 @@ TOOLS=(gcc as ld ar ranlib objcopy objdump gdb)
 stamp_text="kit 3 $kit_src"
 if [[ -f "$stamp" && "$stamp" -nt "${BASH_SOURCE[0]}" && "$stamp" -nt "$model" && "$stamp" -nt "$board" ]]; then
   IFS= read -r have <"$stamp" || have=""
-  if [[ "$have" == "$stamp_text" ]]; then
+  complete=1
+  for core in "${CORES[@]}"; do
+    for tool in "${TOOLS[@]}"; do
+      [[ -x "$bin/$core-elf-$tool" ]] || complete=0
+    done
+  done
+  if [[ "$have" == "$stamp_text" && $complete == 1 && -x "$bin/tessel-board" ]]; then
     exit 0
   fi
 fi

@@ -31,29 +31,35 @@ RELAY = uart.UartRelay(UART_LOG)
 
 
 class TableCommand(gdb.Command):
-    def __init__(self, name, doc, producer):
+    """A model command. When the target cannot be read, it answers with the
+    table's header alone, so a reader of the table sees an empty table, not
+    an error text."""
+
+    def __init__(self, name, doc, producer, unreadable):
         self.__doc__ = doc
         super().__init__(name, gdb.COMMAND_STATUS)
         self.producer = producer
+        self.unreadable = unreadable
 
     def invoke(self, argument, from_tty):
         try:
             lines = self.producer()
-        except gdb.error as error:
-            raise gdb.GdbError(str(error))
+        except gdb.error:
+            MODEL.current = None
+            lines = self.unreadable
         gdb.write("".join(line + "\n" for line in lines))
 
 
 TableCommand("pipelineinfo", "Show the pipeline model: the ID, EX, MEM and WB stages.",
-             lambda: tables.pipeline(MODEL, CORE))
+             lambda: tables.pipeline(MODEL, CORE), tables.pipeline_header())
 TableCommand("pstateinfo", "Show the processor state: registers, flags, mode and exception.",
-             lambda: tables.process_state(MODEL, CORE, CPU))
+             lambda: tables.process_state(MODEL, CORE, CPU), [tables.row(["state", "unreadable"])])
 TableCommand("dataaccessinfo", "Show the data accesses seen while stepping and the next one.",
-             lambda: tables.data_access(MODEL, CORE))
+             lambda: tables.data_access(MODEL, CORE), tables.data_access_header())
 TableCommand("fetchdatainfo", "Show the fetch unit's data: the blocks at and after the PC.",
-             lambda: tables.fetch_data(MODEL, CORE))
+             lambda: tables.fetch_data(MODEL, CORE), tables.fetch_data_header())
 TableCommand("iqueueinfo", "Show the instruction queue along the fall-through path.",
-             lambda: tables.instruction_queue(MODEL, CORE))
+             lambda: tables.instruction_queue(MODEL, CORE), tables.instruction_queue_header())
 
 
 def _on_stop(event):

@@ -37,8 +37,18 @@ def exception_name(number):
     return EXCEPTIONS.get(number, "reserved %d" % number)
 
 
+def pipeline_header():
+    return [row(["what", "ID stage", "EX stage", "MEM stage", "WB stage"], terminated=True)]
+
+
+def _not_ir(text):
+    # A cell ending in "IR" before its TAB would make a reader take the row
+    # for the IR row, which is split differently.
+    return text + " " if text.endswith("IR") else text
+
+
 def pipeline(model, core):
-    lines = [row(["what", "ID stage", "EX stage", "MEM stage", "WB stage"], terminated=True)]
+    lines = pipeline_header()
     if not model.sync():
         return lines
     stages = [model.current.insn] + [r.insn if r is not model_mod.BUBBLE else None
@@ -52,7 +62,8 @@ def pipeline(model, core):
     for insn in stages:
         ir += "\t" + (" " + insn.word_text() if insn else "*bubble")
     lines.append(ir + "\t ")
-    lines.append(row(["ASM"] + [i.text if i else "bubble" for i in stages], terminated=True))
+    lines.append(row(["ASM"] + [_not_ir(i.text) if i else "bubble" for i in stages],
+                     terminated=True))
     lines.append(row(["WRITES"] + writes, terminated=True))
     return lines
 
@@ -98,8 +109,12 @@ def process_state(model, core, cpu):
     return [row(r) for r in rows]
 
 
+def data_access_header():
+    return [row(["CLOCK", "ACC", "PC", "ADDRESS", "DATA", "TYPE"])]
+
+
 def data_access(model, core):
-    lines = [row(["CLOCK", "ACC", "PC", "ADDRESS", "DATA", "TYPE"])]
+    lines = data_access_header()
     if not model.sync():
         return lines
     for record in model.accesses:
@@ -113,8 +128,12 @@ def data_access(model, core):
     return lines
 
 
+def fetch_data_header():
+    return [row(["ADDR", "Rdata[0]", "Rdata[1]"])]
+
+
 def fetch_data(model, core):
-    lines = [row(["ADDR", "Rdata[0]", "Rdata[1]"])]
+    lines = fetch_data_header()
     if not model.sync():
         return lines
     block = model.current.insn.address & ~7
@@ -125,8 +144,12 @@ def fetch_data(model, core):
     return lines
 
 
+def instruction_queue_header():
+    return [row(["Q", "[V]", "[IR]", "[ER]", "[PC]", "[EF]"])]
+
+
 def instruction_queue(model, core):
-    lines = [row(["Q", "[V]", "[IR]", "[ER]", "[PC]", "[EF]"])]
+    lines = instruction_queue_header()
     if not model.sync():
         return lines
     valid = True
