@@ -189,6 +189,25 @@ TEST(KitDiagnostics, CompilerAndAssemblerMessagesReachTheCaller) {
     EXPECT_EQ(deps.output, "bad.o: bad.c\n");
 }
 
+// A board that cannot start says why in the debugger's output (not in the
+// remote protocol channel, where gdb would drop it).
+TEST(KitBoard, ExplainsWhyItCannotStart) {
+    UseKit();
+    TempDir temp;
+    struct Case {
+        std::string arguments, message;
+    };
+    for (const Case& c :
+         {Case{"sparrow main.elf", "tessel-board: unknown core 'sparrow'"},
+          Case{"kestrel output/none.elf", "tessel-board: no program file 'output/none.elf'"}}) {
+        WriteFileBytes(temp.path() / "gdbinit",
+                       "target remote | tessel-board " + c.arguments + "\n");
+        CommandResult run = RunIn(temp.path(), "kestrel-elf-gdb -batch -x gdbinit", 30);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Remote communication error"), std::string::npos) << run.output;
+    }
+}
+
 // objcopy reads the Tessel object format names in every spelling the GNU
 // option parser accepts and leaves all other arguments alone.
 TEST(KitObjcopy, MapsTheTesselFormatNamesOnly) {
