@@ -1,0 +1,72 @@
+#pragma once
+// Fixture of the Makefile tests: the toolchain kit on PATH, a scratch
+// project folder made current (and the old current directory put back),
+// messages recorded, and the project of the documented example.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/show_message.h"
+#include "project/project.h"
+#include "support/test_environment.h"
+#include "toolchain/kit_test_support.h"
+
+namespace corvane::test {
+
+inline std::string BuildGolden(const std::string& name) {
+    return ReadFileBytes(std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/build/golden" / name);
+}
+
+class MakefileFixture : public testing::Test {
+  public:
+    void Write(const std::string& name, const std::string& text) {
+        WriteFileBytes(dir_ / name, text);
+    }
+    std::string Read(const std::string& name) { return ReadFileBytes(dir_ / name); }
+
+  protected:
+    void SetUp() override {
+        kit::UseKit();
+        savedCwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+        previousSink_ = SetMessageSink(messages_);
+    }
+    void TearDown() override {
+        SetMessageSink(previousSink_);
+        SetMakefileGenerator(nullptr);
+        std::filesystem::current_path(savedCwd_);
+    }
+
+    // The example: an osprey executable demo.elf at -O2 with the C defines
+    // DEBUG,BOARD=2, link script link.ld, include folder inc, main.c
+    // (which includes board.h from inc) and start.S.
+    Project ExampleProject() {
+        Write("main.c", "#include \"board.h\"\nint main(void) { return BOARD; }\n");
+        Write("inc/board.h", "#define LED 1\n");
+        Write("start.S", "\t.text\n");
+        Write("link.ld", "");
+        Project p;
+        p.directory = dir_.path().string() + "/";
+        p.name = "demo";
+        p.core = "osprey";
+        p.target = "demo.elf";
+        p.optimisationLevel = 2;
+        p.cDefines = "DEBUG,BOARD=2";
+        p.linkScript = "link.ld";
+        p.includeDirs = {"inc"};
+        p.sourceFiles = {{"main.c"}, {"start.S"}};
+        return p;
+    }
+
+    std::shared_ptr<RecordingMessageSink> messages_ = std::make_shared<RecordingMessageSink>();
+    TempDir dir_;
+
+  private:
+    std::filesystem::path savedCwd_;
+    std::shared_ptr<MessageSink> previousSink_;
+};
+
+}  // namespace corvane::test
