@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "build/makefile_generator.h"
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
 #include "shell/document_routing.h"
@@ -56,6 +57,7 @@ bool CCorvaneApp::OnInit() {
     wxSetAssertHandler(AssertToStderr);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageSink(std::make_shared<WxMessageSink>());
+    InstallMakefileGenerator();
     SetAppName("Corvane");
     SetVendorName("Orrinex");
     return InitInstance();
@@ -182,6 +184,7 @@ void CCorvaneApp::RestoreMainWindowPlacement(wxFrame& frame) {
 }
 
 int RunHeadlessBuild(const CommandLine& commandLine) {
+    InstallMakefileGenerator();
     std::fprintf(stderr, "corvane: the headless build is not available in this version\n");
     return 99;
 }
