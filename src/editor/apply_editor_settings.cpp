@@ -57,6 +57,12 @@ void ApplyEditorSettings(CEditorControl& control, const CEditorSettings& setting
                          const FontFaceResolver& resolveFont) {
     if (firstApplicationPending) control.FirstConfiguration(settings.viewLineNumber);
     control.Send(SCI_SETSELECTIONMODE, SC_SEL_LINES);
+    // In that mode every caret move extends the selection until the caret is
+    // placed anew; opening a file places it (at line 1), but a new document
+    // or a change of preferences would leave the arrow keys selecting. Place
+    // it anew here, keeping the selection.
+    const intptr_t anchor = control.Send(SCI_GETANCHOR);
+    control.Send(SCI_SETSEL, anchor, control.CurrentPosition());
     control.Send(SCI_SETHSCROLLBAR, settings.viewHScrollBar);
     control.Send(SCI_SETVSCROLLBAR, settings.viewVScrollBar);
 
@@ -87,10 +93,12 @@ void ApplyEditorSettings(CEditorControl& control, const CEditorSettings& setting
     control.Send(SCI_SETCARETLINEBACK, settings.caretLineColor);
     control.Send(SCI_SETCARETLINEVISIBLE, settings.caretLineHighLight);
 
-    if (type == kCppDocument)
-        control.Send(SCI_SETLEXER, SCLEX_CPP);
-    else if (type == kAsmDocument)
-        control.Send(SCI_SETLEXER, SCLEX_NULL);
+    if (type == kCppDocument || type == kAsmDocument) {
+        control.Send(SCI_SETLEXER, type == kCppDocument ? SCLEX_CPP : SCLEX_NULL);
+        // The component keeps lexer properties with the lexer instance: a
+        // lexer chosen after the first configuration starts without them.
+        control.SetFoldProperties();
+    }
 
     if (settings.syntaxHighLight)
         ApplyColouredStyles(control, settings, type, resolveFont);

@@ -1,7 +1,8 @@
 #pragma once
-// Command ids of the source view. The menus, toolbars and accelerators of the
-// main frame use them; the active source view handles them (a command reaches
-// the frame only when the view does not).
+// Command numbers of the source view. The menus, toolbars and accelerators of
+// the main frame carry them (as the menu ids of common/menu_ids.h); the active
+// source view handles them (a command reaches the frame only when the view
+// does not).
 //
 // Undo, Redo, Cut, Copy, Paste, Select All, Save, Save As, Find, Replace and
 // Print use the toolkit's standard ids instead (the windowing side maps them),

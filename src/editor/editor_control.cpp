@@ -367,6 +367,13 @@ void CEditorControl::ApplyFoldSymbols(int set) {
         DefineMarker(kFolderMarkers[i], symbols.symbols[i], symbols.fore[i], symbols.back);
 }
 
+void CEditorControl::SetFoldProperties() {
+    SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold"), "1");
+    SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.compact"), "0");
+    SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.comment"), "1");
+    SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.preprocessor"), "1");
+}
+
 void CEditorControl::FirstConfiguration(bool lineNumbers) {
     Send(SCI_STYLECLEARALL);
     Send(SCI_STYLESETEOLFILLED, STYLE_DEFAULT, 1);

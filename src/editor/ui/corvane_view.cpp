@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "common/menu_ids.h"
 #include "editor/auto_indent.h"
 #include "editor/comment_commands.h"
 #include "editor/editor_commands.h"
@@ -25,6 +26,11 @@ namespace corvane {
 using namespace sci;
 
 namespace {
+
+// The toolkit's own ids (undo, clipboard, select all) are used as they are.
+bool IsStandardId(int id) {
+    return id >= wxID_LOWEST && id <= wxID_HIGHEST;
+}
 
 using CChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
 
@@ -184,50 +190,50 @@ void CCorvaneView::BindCommands() {
     AddCommand(wxID_COPY, send(SCI_COPY), CanCutOrCopy);
     AddCommand(wxID_PASTE, send(SCI_PASTE), [](CEditorControl& c) { return c.Send(SCI_CANPASTE); });
     AddCommand(wxID_SELECTALL, send(SCI_SELECTALL));
-    AddCommand(kCmdGoToLine, [this](CEditorControl&) { AskGoToLine(); });
+    AddCommand(MenuIdForCommand(kCmdGoToLine), [this](CEditorControl&) { AskGoToLine(); });
 
     const Query anyBookmark = [](CEditorControl& c) { return c.AnyMarker(kBookmarkMarker); };
-    AddCommand(kCmdToggleBookmark, ToggleBookmark);
-    AddCommand(kCmdNextBookmark, NextBookmark, anyBookmark);
-    AddCommand(kCmdPreviousBookmark, PreviousBookmark, anyBookmark);
-    AddCommand(kCmdClearAllBookmarks, ClearAllBookmarks, anyBookmark);
+    AddCommand(MenuIdForCommand(kCmdToggleBookmark), ToggleBookmark);
+    AddCommand(MenuIdForCommand(kCmdNextBookmark), NextBookmark, anyBookmark);
+    AddCommand(MenuIdForCommand(kCmdPreviousBookmark), PreviousBookmark, anyBookmark);
+    AddCommand(MenuIdForCommand(kCmdClearAllBookmarks), ClearAllBookmarks, anyBookmark);
 
     AddCommand(
-        kCmdDosMode,
+        MenuIdForCommand(kCmdDosMode),
         [](CEditorControl& c) {
             wxBusyCursor wait;
             ConvertLineEnds(c, SC_EOL_CRLF);
         },
         {}, [](CEditorControl& c) { return LineEndMode(c) == SC_EOL_CRLF; });
     AddCommand(
-        kCmdUnixMode,
+        MenuIdForCommand(kCmdUnixMode),
         [](CEditorControl& c) {
             wxBusyCursor wait;
             ConvertLineEnds(c, SC_EOL_LF);
         },
         {}, [](CEditorControl& c) { return LineEndMode(c) == SC_EOL_LF; });
-    AddCommand(kCmdViewLineEnds, ToggleLineEndView, {}, LineEndsShown);
-    AddCommand(kCmdViewWhitespace, ToggleWhitespaceView, {}, WhitespaceShown);
+    AddCommand(MenuIdForCommand(kCmdViewLineEnds), ToggleLineEndView, {}, LineEndsShown);
+    AddCommand(MenuIdForCommand(kCmdViewWhitespace), ToggleWhitespaceView, {}, WhitespaceShown);
 
-    AddCommand(kCmdMatchBrace, MatchBrace);
-    AddCommand(kCmdBlockComment, BlockComment);
-    AddCommand(kCmdStreamComment, StreamComment);
-    AddCommand(kCmdStreamUncomment, StreamUncomment);
-    AddCommand(kCmdUpperCase, send(SCI_UPPERCASE));
-    AddCommand(kCmdLowerCase, send(SCI_LOWERCASE));
-    AddCommand(kCmdZoomIn, ZoomIn);
-    AddCommand(kCmdZoomOut, ZoomOut);
-    AddCommand(kCmdZoomDefault, ZoomDefault);
-    AddCommand(kCmdIncreaseIndent, send(SCI_TAB));
-    AddCommand(kCmdDecreaseIndent, send(SCI_BACKTAB));
-    AddCommand(kCmdCompleteWord, CompleteWord);
+    AddCommand(MenuIdForCommand(kCmdMatchBrace), MatchBrace);
+    AddCommand(MenuIdForCommand(kCmdBlockComment), BlockComment);
+    AddCommand(MenuIdForCommand(kCmdStreamComment), StreamComment);
+    AddCommand(MenuIdForCommand(kCmdStreamUncomment), StreamUncomment);
+    AddCommand(MenuIdForCommand(kCmdUpperCase), send(SCI_UPPERCASE));
+    AddCommand(MenuIdForCommand(kCmdLowerCase), send(SCI_LOWERCASE));
+    AddCommand(MenuIdForCommand(kCmdZoomIn), ZoomIn);
+    AddCommand(MenuIdForCommand(kCmdZoomOut), ZoomOut);
+    AddCommand(MenuIdForCommand(kCmdZoomDefault), ZoomDefault);
+    AddCommand(MenuIdForCommand(kCmdIncreaseIndent), send(SCI_TAB));
+    AddCommand(MenuIdForCommand(kCmdDecreaseIndent), send(SCI_BACKTAB));
+    AddCommand(MenuIdForCommand(kCmdCompleteWord), CompleteWord);
 
     const Query projectActive = [this](CEditorControl&) { return CanToggleBreakpoint(); };
     AddCommand(
-        kCmdToggleBreakpoint,
+        MenuIdForCommand(kCmdToggleBreakpoint),
         [this](CEditorControl&) { ToggleBreakpoint(BreakpointKind::Software); }, projectActive);
     AddCommand(
-        kCmdToggleHardwareBreakpoint,
+        MenuIdForCommand(kCmdToggleHardwareBreakpoint),
         [this](CEditorControl&) { ToggleBreakpoint(BreakpointKind::Hardware); }, projectActive);
 }
 
@@ -264,15 +270,16 @@ void CCorvaneView::ShowCaretPosition() {
     CurrentEditorHost().ShowCaretPosition(CaretPositionText(*control_));
 }
 
-bool CCorvaneView::RunCommandIfEnabled(int id) {
+bool CCorvaneView::RunCommandIfEnabled(int command) {
     if (!editor_) return false;
+    const int id = IsStandardId(command) ? command : MenuIdForCommand(command);
     wxUpdateUIEvent update(id);
     update.SetEventObject(editor_);
     editor_->ProcessWindowEvent(update);
     if (update.GetSetEnabled() && !update.GetEnabled()) return false;
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(editor_);
-    return editor_->ProcessWindowEvent(command);
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(editor_);
+    return editor_->ProcessWindowEvent(event);
 }
 
 void CCorvaneView::OnKeyDown(wxKeyEvent& event) {
@@ -287,15 +294,15 @@ void CCorvaneView::OnKeyDown(wxKeyEvent& event) {
 wxMenu* CCorvaneView::CreateContextMenu() const {
     auto* menu = new wxMenu;
     if (IsDebugging()) {
-        menu->Append(kCmdToggleBreakpoint, kTextDebugBreakpoint);
+        menu->Append(MenuIdForCommand(kCmdToggleBreakpoint), kTextDebugBreakpoint);
         menu->AppendSeparator();
-        menu->Append(kCmdDebugNext, kTextDebugNext);
-        menu->Append(kCmdDebugStep, kTextDebugStep);
-        menu->Append(kCmdDebugContinue, kTextDebugContinue);
-        menu->Append(kCmdDebugUntilCursor, kTextDebugUntilCursor);
-        menu->Append(kCmdDebugJumpToCursor, kTextDebugJumpToCursor);
-        menu->Append(kCmdDebugNextAsm, kTextDebugNextAsm);
-        menu->Append(kCmdDebugStepAsm, kTextDebugStepAsm);
+        menu->Append(MenuIdForCommand(kCmdDebugNext), kTextDebugNext);
+        menu->Append(MenuIdForCommand(kCmdDebugStep), kTextDebugStep);
+        menu->Append(MenuIdForCommand(kCmdDebugContinue), kTextDebugContinue);
+        menu->Append(MenuIdForCommand(kCmdDebugUntilCursor), kTextDebugUntilCursor);
+        menu->Append(MenuIdForCommand(kCmdDebugJumpToCursor), kTextDebugJumpToCursor);
+        menu->Append(MenuIdForCommand(kCmdDebugNextAsm), kTextDebugNextAsm);
+        menu->Append(MenuIdForCommand(kCmdDebugStepAsm), kTextDebugStepAsm);
         return menu;
     }
     menu->Append(wxID_UNDO, kTextUndo);
@@ -305,11 +312,11 @@ wxMenu* CCorvaneView::CreateContextMenu() const {
     menu->Append(wxID_CUT, kTextCut);
     menu->Append(wxID_PASTE, kTextPaste);
     menu->AppendSeparator();
-    menu->Append(kCmdBlockComment, kTextBlockComment);
-    menu->Append(kCmdStreamComment, kTextStreamComment);
-    menu->Append(kCmdStreamUncomment, kTextStreamUncomment);
+    menu->Append(MenuIdForCommand(kCmdBlockComment), kTextBlockComment);
+    menu->Append(MenuIdForCommand(kCmdStreamComment), kTextStreamComment);
+    menu->Append(MenuIdForCommand(kCmdStreamUncomment), kTextStreamUncomment);
     menu->AppendSeparator();
-    menu->Append(kCmdToggleBreakpoint, kTextBreakpoint);
+    menu->Append(MenuIdForCommand(kCmdToggleBreakpoint), kTextBreakpoint);
     return menu;
 }
 

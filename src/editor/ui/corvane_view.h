@@ -55,8 +55,9 @@ class CCorvaneView : public wxView {
     // The right-click menu as it stands now (the debug menu while a debug
     // session runs). The caller owns it.
     wxMenu* CreateContextMenu() const;
-    // Runs a command of the view if it is enabled, as its key does.
-    bool RunCommandIfEnabled(int id);
+    // Runs a command of the view if it is enabled, as its key does: a
+    // command number, or one of the toolkit's standard ids.
+    bool RunCommandIfEnabled(int command);
 
     // Where new source windows are placed: a function giving the main frame
     // (by default the application's top window).
