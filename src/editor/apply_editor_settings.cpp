@@ -97,7 +97,7 @@ void ApplyEditorSettings(CEditorControl& control, const CEditorSettings& setting
         control.Send(SCI_SETLEXER, type == kCppDocument ? SCLEX_CPP : SCLEX_NULL);
         // The component keeps lexer properties with the lexer instance: a
         // lexer chosen after the first configuration starts without them.
-        control.SetFoldProperties();
+        control.SetLexerProperties();
     }
 
     if (settings.syntaxHighLight)

@@ -81,6 +81,10 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return false;
 
+    // Each chunk would be announced with its text, which the toolkit copies
+    // into every notification; only fold changes are needed meanwhile.
+    const intptr_t eventMask = Send(SCI_GETMODEVENTMASK);
+    Send(SCI_SETMODEVENTMASK, SC_MOD_CHANGEFOLD);
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     // Reserving the whole text at once keeps the buffer from being regrown
@@ -103,6 +107,7 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
     // cut the file on disk short.
     if (!complete) Send(SCI_CLEARALL);
 
+    Send(SCI_SETMODEVENTMASK, eventMask);
     Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
@@ -367,11 +372,15 @@ void CEditorControl::ApplyFoldSymbols(int set) {
         DefineMarker(kFolderMarkers[i], symbols.symbols[i], symbols.fore[i], symbols.back);
 }
 
-void CEditorControl::SetFoldProperties() {
+void CEditorControl::SetLexerProperties() {
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold"), "1");
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.compact"), "0");
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.comment"), "1");
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.preprocessor"), "1");
+    // Code in inactive preprocessor branches keeps its colours: the lexer
+    // would otherwise give it styles beyond the 39 of the style table. It
+    // also spares keeping every definition of a large file.
+    SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("lexer.cpp.track.preprocessor"), "0");
 }
 
 void CEditorControl::FirstConfiguration(bool lineNumbers) {

@@ -85,9 +85,9 @@ class CEditorControl {
 
     void DefineMarker(int marker, int symbol, Colour fore, Colour back);
     void ApplyFoldSymbols(int set);
-    // The lexer properties of folding: fold, no compact folds, comments and
-    // preprocessor blocks fold.
-    void SetFoldProperties();
+    // The lexer properties: fold, no compact folds, comments and
+    // preprocessor blocks fold; inactive preprocessor branches not greyed.
+    void SetLexerProperties();
     // The one-time setup of a fresh component: markers, margin types and
     // masks, indicators, fold symbols and the line-number margin.
     void FirstConfiguration(bool lineNumbers);
