@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <vector>
 
 #include "common/atomic_file.h"
@@ -143,9 +144,22 @@ void CEditorControl::DetectLineEnds() {
     Send(SCI_SETEOLMODE, mode);
 }
 
+namespace {
+
+// The file a save writes: the target of a symbolic link, so that the link
+// stays a link and the file it names gets the text.
+std::string SaveTarget(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const auto target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
+}  // namespace
+
 bool CEditorControl::DocumentSave(const std::string& path) {
     const long length = Length();
-    const bool written = WriteFileAtomically(path, [&](const ByteSink& write) {
+    const bool written = WriteFileAtomically(SaveTarget(path), [&](const ByteSink& write) {
         // One more byte than a chunk: the range fetch ends with a NUL.
         std::array<char, kTransferChunk + 1> buffer;
         for (long offset = 0; offset < length; offset += kTransferChunk) {

@@ -42,6 +42,13 @@ TEST_F(ApplySettingsTest, ColouredStylesAndKeywordsForCSources) {
     EXPECT_EQ(Send(SCI_GETMARGINWIDTHN, kFoldMargin), kFoldMarginWidth);
 }
 
+TEST_F(ApplySettingsTest, CodeInInactivePreprocessorBranchesKeepsItsColours) {
+    Apply(kCppDocument);
+    SetText("#if 0\nint x;\n#endif\n");
+    Send(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Send(SCI_GETSTYLEAT, LinePosition(1)), kKeywordStyle);
+}
+
 TEST_F(ApplySettingsTest, WithoutColouringEveryStyleIsBlackOnWhiteAndNoKeywords) {
     for (auto& style : settings_.styles) {
         style.foreColour = 0x123456;

@@ -73,10 +73,21 @@ TEST_F(EditorControlTest, FileLargerThanAChunkRoundTripsByteForByte) {
     EXPECT_EQ(Control().Length(), static_cast<int>(bytes.size()));
     EXPECT_FALSE(Control().IsModified());
     EXPECT_EQ(Send(SCI_CANUNDO), 0) << "loading is not an undoable edit";
+    EXPECT_EQ(Send(SCI_GETMODEVENTMASK), 0x3FFFFF) << "notifications are back after loading";
 
     const std::string copy = dir_ / "copy.c";
     ASSERT_TRUE(Control().DocumentSave(copy));
     EXPECT_EQ(test::ReadFileBytes(copy), bytes);
+}
+
+TEST_F(EditorControlTest, SavingThroughASymbolicLinkWritesTheFileItNames) {
+    const std::string target = WriteAndLoad("int a;\n");
+    const std::string link = dir_ / "link.c";
+    std::filesystem::create_symlink(target, link);
+    SetText("int b;\n");
+    ASSERT_TRUE(Control().DocumentSave(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(test::ReadFileBytes(target), "int b;\n");
 }
 
 TEST_F(EditorControlTest, UnopenableFileLeavesTheDocumentAlone) {

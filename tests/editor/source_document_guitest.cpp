@@ -157,6 +157,16 @@ TEST_F(SourceDocumentTest, TitleCarriesTheModifiedMark) {
     EXPECT_EQ(FrameTitle(doc), "main.c");
 }
 
+TEST_F(SourceDocumentTest, StatusBarShowsTheCaretOfTheActiveView) {
+    CCorvaneDoc* doc = Open("main.c", "int a;\n\tint b;\n");
+    V(doc).Activate(true);
+    EXPECT_EQ(host_.caretText, "Ln    1, Col    1");
+    Caret(doc, 1);
+    C(doc).Send(SCI_CHARRIGHT);
+    V(doc).Activate(true);
+    EXPECT_EQ(host_.caretText, "Ln    2, Col    5") << "a tab of the default width 4";
+}
+
 TEST_F(SourceDocumentTest, SaveWritesOnlyAModifiedDocument) {
     CCorvaneDoc* doc = Open("main.c", "int a;\n");
     test::WriteFileBytes(dir_.path() / "main.c", "changed on disk\n");
