@@ -4,6 +4,7 @@
 
 #include "common/ui_bridge.h"
 #include "editor/ui/source_template.h"
+#include "shell/app_settings.h"
 #include "shell/settings_store.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
@@ -18,7 +19,9 @@ class StartupGuiTest : public testing::Test {
     void SetUp() override {
         manager_ = new wxDocManager;
         RegisterSourceTemplate(*manager_);
-        frame_ = new CMainFrame(manager_, "[Corvane]", bridge_, store_);
+        frame_ = new CMainFrame(manager_,
+                                FrameContext{bridge_, store_, settings_, editor_, "/nowhere/",
+                                             [](const std::string&) { return OpenResult::None; }});
         wxTheApp->SetTopWindow(frame_);
         frame_->Show();
     }
@@ -31,6 +34,8 @@ class StartupGuiTest : public testing::Test {
     }
     DirectUiBridge bridge_;
     MemorySettingsStore store_;
+    AppSettings settings_;
+    CEditorSettings editor_;
     wxDocManager* manager_ = nullptr;
     CMainFrame* frame_ = nullptr;
     test::TempDir dir_;

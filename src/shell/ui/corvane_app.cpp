@@ -26,8 +26,6 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kPlacementRecord = "MainWindowPlacement";
-
 void AssertToStderr(const wxString& file, int line, const wxString& func, const wxString& cond,
                     const wxString& msg) {
     std::fprintf(
@@ -80,16 +78,18 @@ bool CCorvaneApp::InitInstance() {
     LoadRecentFiles();
 
     CSplashWnd::ShowSplashScreen(nullptr, commandLine_.splash);
-    mainFrame_ = new CMainFrame(docManager_, "[Corvane]", *bridge_, *store_);
+    mainFrame_ = new CMainFrame(
+        docManager_,
+        FrameContext{*bridge_, *store_, settings_, editorSettings_, installDir_,
+                     [this](const std::string& path) { return OpenDocumentFile(path); }});
     SetTopWindow(mainFrame_);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileNew, this, wxID_NEW);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileOpen, this, wxID_OPEN);
-    CSplashWnd::SetMainFrameReady();
 
     if (!commandLine_.file.empty() && OpenDocumentFile(commandLine_.file) == OpenResult::None) {
         return false;
     }
-    RestoreMainWindowPlacement(*mainFrame_);
+    mainFrame_->RestorePlacement();
     mainFrame_->Show();
     mainFrame_->Update();
     return true;
@@ -163,24 +163,6 @@ void CCorvaneApp::SaveRecentFiles() {
     for (size_t i = history->GetCount(); i-- > 0;)
         recent.Add(std::string(history->GetHistoryFile(i).utf8_str()));
     recent.Save(*store_);
-}
-
-void CCorvaneApp::SaveMainWindowPlacement(const wxFrame& frame) {
-    wxRect r = frame.GetRect();
-    std::ostringstream record;
-    record << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << ' '
-           << (frame.IsMaximized() ? 1 : 0);
-    store_->SaveLayout(kPlacementRecord, record.str());
-}
-
-void CCorvaneApp::RestoreMainWindowPlacement(wxFrame& frame) {
-    auto record = store_->LoadLayout(kPlacementRecord);
-    if (!record) return;
-    std::istringstream in(*record);
-    int x, y, w, h, maximized;
-    if (!(in >> x >> y >> w >> h >> maximized) || w < 100 || h < 100) return;
-    frame.SetSize(x, y, w, h);
-    if (maximized) frame.Maximize();
 }
 
 int RunHeadlessBuild(const CommandLine& commandLine) {

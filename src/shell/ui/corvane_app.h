@@ -39,11 +39,9 @@ class CCorvaneApp : public wxApp {
     SettingsStore& Store();
     WxUiBridge& Bridge() { return *bridge_; }
     CMainFrame* MainFrame() const { return mainFrame_; }
-    void SaveMainWindowPlacement(const wxFrame& frame);
 
   private:
     bool InitInstance();
-    void RestoreMainWindowPlacement(wxFrame& frame);
     void LoadRecentFiles();
     void SaveRecentFiles();
     void OnFileNew(wxCommandEvent&);

@@ -1,19 +1,45 @@
 #include "shell/ui/main_frame.h"
 
 #include <wx/aboutdlg.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/hyperlink.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include <cerrno>
+#include <sstream>
+#include <thread>
 
 #include "common/maker_info.h"
+#include "common/menu_ids.h"
 #include "common/show_message.h"
+#include "common/ui_bridge.h"
+#include "editor/ui/corvane_doc.h"
+#include "editor/ui/open_source_documents.h"
 #include "project/project.h"
 #include "shell/app_settings.h"
+#include "shell/child_spawn.h"
+#include "shell/process_runner.h"
 #include "shell/recent_lists.h"
+#include "shell/settings_store.h"
 #include "shell/toolchain_env.h"
-#include "shell/ui/corvane_app.h"
+#include "shell/ui/command_ids.h"
+#include "shell/ui/frame_menus.h"
+#include "shell/ui/frame_panes.h"
+#include "shell/ui/frame_theme.h"
+#include "shell/ui/frame_toolbars.h"
+#include "shell/ui/splash_window.h"
 
 namespace corvane {
 
 namespace {
+
+constexpr const char* kCommandBarsRecord = "CommandBars";
+constexpr const char* kNormalLayoutRecord = "NormalLayout";
+constexpr const char* kPlacementRecord = "MainWindowPlacement";
 
 class StoredRecentSolutions : public RecentSolutionList {
   public:
@@ -29,55 +55,195 @@ class StoredRecentSolutions : public RecentSolutionList {
     SettingsStore& store_;
 };
 
+// The message of a failed downloader start; "" shows nothing.
+std::string LaunchFailureMessage(int error, const std::string& path) {
+    switch (error) {
+        case ENOMEM:
+            return "The system is out of memory or resources.";
+        case ENOENT:
+            return path + " was not found ";
+        case ENOTDIR:
+            return "The specified path was not found";
+        case ENOEXEC:
+        case EACCES:
+            return path + " is invalid ";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
-CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, UiBridge& bridge,
-                       SettingsStore& store)
-    : MainFrameBase(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1200, 800)),
-      recentSolutions_(std::make_unique<StoredRecentSolutions>(store)),
-      workspace_(std::make_unique<SolutionWorkspace>(bridge, *recentSolutions_)) {
-    FindToolchainRoot(store.GetText(kToolchainRootSection, kToolchainRootKey, ""),
+CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
+    : MainFrameBase(manager, nullptr, wxID_ANY, "[Corvane]", wxDefaultPosition, wxSize(1200, 800)),
+      context_(std::move(context)),
+      runner_(std::make_unique<CProcessRunner>()),
+      recentSolutions_(std::make_unique<StoredRecentSolutions>(context_.store)),
+      workspace_(std::make_unique<SolutionWorkspace>(context_.bridge, *recentSolutions_)) {
+    FindToolchainRoot(context_.store.GetText(kToolchainRootSection, kToolchainRootKey, ""),
                       kSupportContactAddress, toolchainRoot_);
-    bridge.Register(kMsgSolutionOpen,
-                    [this](intptr_t loaded, intptr_t) { return OnSolutionOpen(loaded != 0); });
-    BuildMenus(manager);
-    CreateStatusBar();
+    manager_.SetManagedWindow(this);
+    CreateBars();
+    CreatePanes();
+    BindCommands();
+    storedTheme_ = theme_ = context_.settings.theme;
+    ApplyTheme(manager_, *this, theme_);
+    manager_.Update();
+    CSplashWnd::SetMainFrameReady();
+    context_.bridge.Register(kMsgSolutionOpen, [this](intptr_t loaded, intptr_t) {
+        return OnSolutionOpen(loaded != 0);
+    });
+}
+
+CMainFrame::~CMainFrame() {
+    manager_.UnInit();
+}
+
+void CMainFrame::CreateBars() {
+    CreateStatusBar(5);
+    const int widths[] = {-1, 130, 50, 50, 50};
+    GetStatusBar()->SetStatusWidths(5, widths);
+    SetStatusText("CAP", 2);
+    SetStatusText("NUM", 3);
+    SetStatusText("SCRL", 4);
+
+    MainMenus menus = CreateMainMenuBar();
+    SetMenuBar(menus.bar);
+    if (menus.recentFiles) {
+        GetDocumentManager()->FileHistoryUseMenu(menus.recentFiles);
+        GetDocumentManager()->FileHistoryAddFilesToMenu(menus.recentFiles);
+    }
+    auto keys = MainAccelerators();
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+
+    AddToolbars(manager_, this);
+    if (auto record = context_.store.LoadLayout(kCommandBarsRecord)) {
+        for (const auto& line : wxSplit(wxString::FromUTF8(record->c_str()), '\n')) {
+            wxAuiPaneInfo stored;
+            manager_.LoadPaneInfo(line, stored);
+            wxAuiPaneInfo& bar = manager_.GetPane(stored.name);
+            if (!bar.IsOk() || !bar.IsToolbar()) continue;
+            stored.window = bar.window;
+            stored.frame = bar.frame;
+            bar = stored;
+        }
+    }
+}
+
+void CMainFrame::CreatePanes() {
+    wxFont paneFont(wxFontInfo(10).FaceName("Fixedsys"));
+    if (!paneFont.IsOk() || paneFont.GetFaceName() != "Fixedsys")
+        paneFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    panes_ = std::make_unique<FramePanes>(manager_, this, paneFont);
+    panes_->CreateDefaultLayout();
+    manager_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane());
+    if (auto record = context_.store.LoadLayout(kNormalLayoutRecord);
+        record && panes_->LoadLayout(*record)) {
+        panes_->CloseDebugPanes();
+    }
+    if (auto* book = wxDynamicCast(GetClientWindow(), wxAuiNotebook))
+        book->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_DOWN, &CMainFrame::OnTabRightDown, this);
+}
+
+void CMainFrame::BindCommand(int command, std::function<void()> handler) {
+    handled_.insert(command);
+    Bind(
+        wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxIdOfCommand(command));
+}
+
+void CMainFrame::BindCommands() {
+    for (int id : {pane::Build, pane::Find1, pane::Find2, pane::Debug, pane::SolutionExplorer,
+                   pane::ClassView})
+        BindCommand(id, [this, id] { ShowPane(id); });
+    BindCommand(cmd::ThemeOfficeXP, [this] { SetTheme(0); });
+    BindCommand(cmd::ThemeOffice2003, [this] { SetTheme(2); });
+    BindCommand(cmd::ThemeWindowsXP, [this] { SetTheme(3); });
+    BindCommand(cmd::LineNumber, [this] { ToggleLineNumbers(*GetDocumentManager()); });
+    BindCommand(cmd::SaveAll, [this] { SaveAllDocuments(); });
+    BindCommand(cmd::CloseAll, [this] { CloseAllDocuments(); });
+    BindCommand(cmd::ExecuteFlashwick, [this] { LaunchFlashwick(); });
+    BindCommand(cmd::OpenSolution, [this] {
+        // Stands in until the solution dialogs land: File Open takes .esl files too.
+        wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+        ProcessWindowEvent(open);
+    });
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, wxID_ABOUT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, MenuIdForCommand(32700),
+         MenuIdForCommand(35100));
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }
 
-void CMainFrame::BuildMenus(wxDocManager* manager) {
-    auto* file = new wxMenu;
-    file->Append(wxID_NEW, "&File\tCtrl+N");
-    file->Append(wxID_OPEN, "&File...\tCtrl+O");
-    file->Append(wxID_CLOSE, "&Close");
-    file->Append(wxID_SAVE, "&Save\tCtrl+S");
-    file->Append(wxID_SAVEAS, "Save &As...");
-    file->AppendSeparator();
-    auto* recent = new wxMenu;
-    file->AppendSubMenu(recent, "Recent &Files");
-    file->AppendSeparator();
-    file->Append(wxID_EXIT, "E&xit");
-    manager->FileHistoryUseMenu(recent);
-    manager->FileHistoryAddFilesToMenu(recent);
-
-    auto* edit = new wxMenu;
-    edit->Append(wxID_UNDO, "&Undo\tCtrl+Z");
-    edit->Append(wxID_REDO, "&Redo\tCtrl+Y");
-
-    auto* help = new wxMenu;
-    help->Append(wxID_ABOUT, "&About Corvane...");
-    Bind(wxEVT_MENU, &CMainFrame::OnAbout, this, wxID_ABOUT);
-
-    auto* bar = new wxMenuBar;
-    bar->Append(file, "&File");
-    bar->Append(edit, "&Edit");
-    bar->Append(help, "&Help");
-    SetMenuBar(bar);
+FrameState CMainFrame::CurrentState() const {
+    FrameState s;
+    s.solutionOpen = workspace_->IsOpen();
+    if (Solution* solution = workspace_->OpenSolution())
+        s.projectCount = static_cast<int>(solution->projects.size());
+    if (Project* project = workspace_->ActiveProject()) {
+        s.projectActive = true;
+        s.projectIsLibrary = !project->executable;
+        for (const auto& entry : project->sourceFiles) s.projectSourceFiles.push_back(entry.name);
+    }
+    s.runnerRunning = runner_->IsRunning();
+    s.debugActive = debugger_.active;
+    s.debugBusy = debugger_.busy;
+    s.processorViews = debugger_.processorViews;
+    wxDocManager* docs = GetDocumentManager();
+    wxView* view = docs->GetCurrentView();
+    s.documentWindowActive = view != nullptr;
+    if (view && dynamic_cast<CCorvaneDoc*>(view->GetDocument()))
+        s.activeSourceTitle = std::string(view->GetDocument()->GetTitle().utf8_str());
+    s.sourceDocumentCount = static_cast<int>(OpenSourceDocuments(*docs).size());
+    return s;
 }
 
-CMainFrame::~CMainFrame() = default;
+bool CMainFrame::IsCommandEnabled(int command) const {
+    auto rule = RuleOfCommand(command);
+    return rule && handled_.count(command) && corvane::IsEnabled(*rule, CurrentState());
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+    const int command = CommandOfWxId(event.GetId());
+    if (!RuleOfCommand(command)) {
+        // A view command with no view to take it.
+        event.Enable(false);
+        return;
+    }
+    event.Enable(IsCommandEnabled(command));
+    switch (command) {
+        case cmd::ThemeOfficeXP:
+            event.Check(theme_ == 0);
+            break;
+        case cmd::ThemeOffice2003:
+            event.Check(theme_ == 2);
+            break;
+        case cmd::ThemeWindowsXP:
+            event.Check(theme_ == 3);
+            break;
+        case cmd::LineNumber:
+            event.Check(context_.editorSettings.viewLineNumber);
+            break;
+        default:
+            break;
+    }
+}
+
+void CMainFrame::ShowPane(int id) {
+    panes_->Show(id);
+}
+
+void CMainFrame::CloseDebugPanes() {
+    panes_->CloseDebugPanes();
+}
+
+void CMainFrame::SetTheme(int theme) {
+    theme_ = theme;
+    ApplyTheme(manager_, *this, theme_);
+}
 
 bool CMainFrame::IsSolutionOpen() const {
     return workspace_->IsOpen();
@@ -96,6 +262,7 @@ bool CMainFrame::CloseSolution() {
     if (!workspace_->IsOpen()) return true;
     if (!GetDocumentManager()->CloseDocuments(false)) return false;
     workspace_->Close(std::nullopt);
+    SetTitle("[Corvane]");
     return true;
 }
 
@@ -108,7 +275,7 @@ intptr_t CMainFrame::OnSolutionOpen(bool loaded) {
     if (opened && !opened->lastOpenedFile.empty()) {
         std::string file = opened->lastOpenedFile;
         if (file.front() != '/') file = ActiveProjectDirectory() + file;
-        wxGetApp().OpenDocumentFile(file);
+        context_.openDocument(file);
     }
     wxString title = "[Corvane]";
     if (workspace_->IsOpen())
@@ -117,20 +284,87 @@ intptr_t CMainFrame::OnSolutionOpen(bool loaded) {
     return 1;
 }
 
-void CMainFrame::OnAbout(wxCommandEvent&) {
-    wxAboutDialogInfo info;
-    info.SetName("Corvane");
-    info.SetVersion("2.40");
-    info.SetDescription("Embedded development for the Tessel cores");
-    wxAboutBox(info, this);
+void CMainFrame::SaveAllDocuments() {
+    // Every source document goes to its own path; no name is asked for.
+    for (wxDocument* doc : OpenSourceDocuments(*GetDocumentManager()))
+        if (!doc->GetFilename().empty()) doc->OnSaveDocument(doc->GetFilename());
+}
+
+void CMainFrame::CloseAllDocuments() {
+    // Closing all asks about modified documents, as every other way of
+    // closing a document does.
+    GetDocumentManager()->CloseDocuments(false);
+}
+
+bool CMainFrame::LaunchFlashwick() {
+    const std::string path = context_.installDir + "flashwick2";
+    pid_t pid = 0;
+    int error = SpawnChild({path}, SpawnOptions{}, pid);
+    if (error != 0) {
+        std::string message = LaunchFailureMessage(error, path);
+        if (!message.empty()) ShowMessage(message);
+        return false;
+    }
+    std::thread([pid] { WaitForChild(pid); }).detach();  // reaped, never waited for
+    return true;
+}
+
+void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event) {
+    auto* book = wxDynamicCast(event.GetEventObject(), wxAuiNotebook);
+    if (!book || event.GetSelection() == wxNOT_FOUND) return;
+    book->SetSelection(event.GetSelection());
+    wxMenu popup;
+    popup.Append(wxID_CLOSE, "&Close");
+    popup.Append(wxID_SAVE, "&Save");
+    popup.Append(WxIdOfCommand(cmd::CloseAll), "Close &All");
+    PopupMenu(&popup);
+}
+
+void CMainFrame::ShowAbout() {
+    wxDialog dialog(this, wxID_ANY, "About Corvane 2");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, ""), 0, wxALL, 4);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Bug report && Help :"), 0, wxLEFT | wxRIGHT,
+               12);
+    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kMakerWebAddress, kMakerWebAddress), 0,
+               wxLEFT | wxRIGHT, 24);
+    const std::string mail = std::string("mailto:") + kSupportContactAddress;
+    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kSupportContactAddress, mail), 0,
+               wxLEFT | wxRIGHT, 24);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Corvane2 Version Info : 2.40"), 0, wxALL, 12);
+    sizer->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 8);
+    dialog.SetSizerAndFit(sizer);
+    dialog.ShowModal();
+}
+
+void CMainFrame::SavePlacement() {
+    wxRect r = GetRect();
+    std::ostringstream record;
+    record << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << ' '
+           << (IsMaximized() ? 1 : 0);
+    context_.store.SaveLayout(kPlacementRecord, record.str());
+}
+
+void CMainFrame::RestorePlacement() {
+    auto record = context_.store.LoadLayout(kPlacementRecord);
+    if (!record) return;
+    std::istringstream in(*record);
+    int x, y, w, h, maximized;
+    if (!(in >> x >> y >> w >> h >> maximized) || w < 100 || h < 100) return;
+    SetSize(x, y, w, h);
+    if (maximized) Maximize();
 }
 
 void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
     for (int i = 0; i < event.GetNumberOfFiles(); ++i)
-        wxGetApp().OpenDocumentFile(std::string(event.GetFiles()[i].utf8_str()));
+        context_.openDocument(std::string(event.GetFiles()[i].utf8_str()));
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
+    if (theme_ != storedTheme_) {
+        SaveTheme(context_.store, theme_);
+        storedTheme_ = theme_;
+    }
     const bool cancelled =
         workspace_->IsOpen() ? !CloseSolution() : !GetDocumentManager()->Clear(!event.CanVeto());
     if (event.CanVeto() && cancelled) {
@@ -138,7 +372,14 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         return;
     }
     GetDocumentManager()->CloseDocuments(true);
-    wxGetApp().SaveMainWindowPlacement(*this);
+    if (runner_->IsRunning()) runner_->Stop(kStoppedExitStatus);
+
+    std::string bars;
+    for (const auto& spec : ToolbarTable())
+        bars += std::string(manager_.SavePaneInfo(manager_.GetPane(spec.name)).utf8_str()) + "\n";
+    context_.store.SaveLayout(kCommandBarsRecord, bars);
+    context_.store.SaveLayout(kNormalLayoutRecord, panes_->SaveLayout());
+    SavePlacement();
     event.Skip();
 }
 

@@ -1,0 +1,396 @@
+#include "shell/ui/frame_panes.h"
+
+#include <wx/aui/aui.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/stc/stc.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
+
+#include <sstream>
+
+#include "common/maker_info.h"
+#include "common/text_util.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kWorkspaceGroup = "Workspace";
+constexpr const char* kOutputGroup = "Output";
+constexpr const char* kProcessorGroup = "Processor";
+
+std::map<int, PaneFactory>& Factories() {
+    static std::map<int, PaneFactory> factories;
+    return factories;
+}
+
+wxString PaneName(int id) {
+    return wxString::Format("pane%d", id);
+}
+
+struct Column {
+    const char* title;
+    int width;
+};
+
+wxWindow* MakeList(wxWindow* parent, std::initializer_list<Column> columns, bool single = true) {
+    long style = wxLC_REPORT | wxLC_HRULES | wxLC_VRULES | wxBORDER_NONE;
+    if (single) style |= wxLC_SINGLE_SEL;
+    auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    int index = 0;
+    for (const auto& c : columns) list->InsertColumn(index++, c.title, wxLIST_FORMAT_LEFT, c.width);
+    return list;
+}
+
+wxWindow* MakeText(wxWindow* parent, const wxFont& font, bool readOnly) {
+    long style = wxTE_MULTILINE | wxTE_RICH2 | wxTE_DONTWRAP | wxBORDER_NONE;
+    if (readOnly) style |= wxTE_READONLY;
+    auto* text = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, style);
+    text->SetFont(font);
+    return text;
+}
+
+wxWindow* MakeOutput(wxWindow* parent, const std::string& firstLine) {
+    auto* text = new wxStyledTextCtrl(parent, wxID_ANY);
+    text->SetMarginWidth(1, 0);
+    text->StyleSetFont(wxSTC_STYLE_DEFAULT, wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    text->StyleClearAll();
+    text->SetText(wxString::FromUTF8(firstLine.c_str()));
+    text->SetReadOnly(true);
+    return text;
+}
+
+wxWindow* MakeMemoryView(wxWindow* parent) {
+    auto* panel = new wxPanel(parent);
+    auto* bar = new wxToolBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
+    bar->AddTool(wxID_ANY, "Read", wxNullBitmap);
+    bar->AddSeparator();
+    bar->AddTool(wxID_ANY, "Edit Selected Memory", wxNullBitmap);
+    bar->AddControl(new wxStaticText(bar, wxID_ANY, " Address: "));
+    bar->AddControl(
+        new wxTextCtrl(bar, wxID_ANY, "0x00000000", wxDefaultPosition, wxSize(100, -1)));
+    bar->AddControl(new wxStaticText(bar, wxID_ANY, " Read Size = 16byte x "));
+    bar->AddControl(new wxTextCtrl(bar, wxID_ANY, "0x4", wxDefaultPosition, wxSize(40, -1)));
+    bar->Realize();
+    bar->Disable();  // reading memory needs a debug session
+    auto* list = MakeList(panel, {{"Address", 80},
+                                  {"0x0", 50},
+                                  {"0x2", 50},
+                                  {"0x4", 50},
+                                  {"0x6", 50},
+                                  {"0x8", 50},
+                                  {"0xa", 50},
+                                  {"0xc", 50},
+                                  {"0xe", 50},
+                                  {"ASCII", 100}});
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bar, 0, wxEXPAND);
+    sizer->Add(list, 1, wxEXPAND);
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+wxWindow* MakeBreakpointInfo(wxWindow* parent) {
+    auto* panel = new wxPanel(parent);
+    auto* bar = new wxToolBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
+    bar->AddTool(wxID_ANY, "Remove", wxNullBitmap);
+    bar->AddTool(wxID_ANY, "Remove All", wxNullBitmap);
+    bar->Realize();
+    bar->Disable();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bar, 0, wxEXPAND);
+    sizer->Add(new wxListBox(panel, wxID_ANY), 1, wxEXPAND);
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
+    switch (id) {
+        case pane::SolutionExplorer:
+        case pane::ClassView:
+            return new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTR_DEFAULT_STYLE | wxBORDER_NONE);
+        case pane::Build:
+            return MakeOutput(parent, std::string("  ============ Welcome to Corvane (") +
+                                          kMakerWebAddress + ")  ============\n");
+        case pane::Find1:
+        case pane::Find2:
+            return MakeOutput(parent, "");
+        case pane::Debug:
+            return MakeText(parent, font, false);
+        case pane::BackTrace:
+            return MakeText(parent, font, true);
+        case pane::Locals:
+        case pane::Expressions:
+            return MakeList(parent, {{"Name", 150}, {"Value", 255}});
+        case pane::Registers:
+            return MakeList(parent, {{"Name", 50}, {"Hex Value", 100}, {"Dec Value", 100}});
+        case pane::Memory:
+            return MakeMemoryView(parent);
+        case pane::BreakpointInfo:
+            return MakeBreakpointInfo(parent);
+        case pane::Disassembly:
+            return MakeList(parent, {{"Address", 150}, {"Instruction", 250}});
+        case pane::Pipeline:
+            return MakeList(parent, {{"what ", 50},
+                                     {"ID Stage", 80},
+                                     {"EX Stage", 80},
+                                     {"MEM Stage", 80},
+                                     {"WB Stage", 80}});
+        case pane::ProcessorState:
+            return MakeList(parent, {{"    ", 100}, {"Value", 80}});
+        case pane::DataAccess:
+            return MakeList(parent, {{"CLOCK", 50},
+                                     {"ACC", 50},
+                                     {"PC", 50},
+                                     {"ADDRESS", 60},
+                                     {"DATA", 60},
+                                     {"TYPE", 100}});
+        case pane::FetchData:
+            return MakeList(parent, {{"   ", 50}, {"Rdata[0]", 100}, {"Rdata[1]", 100}});
+        case pane::InstructionQueue:
+            return MakeList(
+                parent,
+                {{"   ", 50}, {"[V]", 40}, {"[IR]", 50}, {"[ER]", 80}, {"[PC]", 80}, {"[EF]", 50}});
+    }
+    return new wxPanel(parent);
+}
+
+const PaneSpec* FindSpec(int id) {
+    for (const auto& spec : PaneTable())
+        if (spec.id == id) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<PaneSpec>& PaneTable() {
+    static const std::vector<PaneSpec> panes = {
+        {pane::ClassView, "Class View", kWorkspaceGroup},
+        {pane::SolutionExplorer, "Solution Explorer", kWorkspaceGroup},
+        {pane::Build, "Build", kOutputGroup},
+        {pane::Find1, "Find(1)", kOutputGroup},
+        {pane::Find2, "Find(2)", kOutputGroup},
+        {pane::Debug, "Debug", kOutputGroup},
+        {pane::Locals, "Local Variable", ""},
+        {pane::Expressions, "Expressions", ""},
+        {pane::Registers, "Register ", ""},
+        {pane::BackTrace, "BackTrace Window", ""},
+        {pane::Memory, "Memory", ""},
+        {pane::BreakpointInfo, "Breakpoint Info", ""},
+        {pane::Disassembly, "Disassemble", ""},
+        {pane::Pipeline, "PipeLine Infomation", kProcessorGroup},
+        {pane::ProcessorState, "Process State Info", kProcessorGroup},
+        {pane::DataAccess, "Data Access", kProcessorGroup},
+        {pane::FetchData, "Fetch Data", kProcessorGroup},
+        {pane::InstructionQueue, "Instruction Queue", kProcessorGroup},
+    };
+    return panes;
+}
+
+const std::vector<int>& DebugPaneIds() {
+    static const std::vector<int> ids = {
+        pane::Locals,         pane::Expressions,    pane::Registers,   pane::BackTrace,
+        pane::Memory,         pane::BreakpointInfo, pane::Disassembly, pane::Pipeline,
+        pane::ProcessorState, pane::DataAccess,     pane::FetchData,   pane::InstructionQueue};
+    return ids;
+}
+
+void RegisterPaneFactory(int id, PaneFactory factory) {
+    Factories()[id] = std::move(factory);
+}
+
+FramePanes::FramePanes(wxAuiManager& manager, wxWindow* frame, const wxFont& paneFont)
+    : manager_(manager), frame_(frame), paneFont_(paneFont) {}
+
+void FramePanes::CreateDefaultLayout() {
+    struct GroupPlace {
+        const char* name;
+        wxAuiPaneInfo info;
+    };
+    const GroupPlace places[] = {
+        {kWorkspaceGroup, wxAuiPaneInfo().Right().BestSize(210, 140).MinSize(150, 100)},
+        {kOutputGroup, wxAuiPaneInfo().Bottom().BestSize(150, 120).MinSize(100, 100)},
+        {kProcessorGroup, wxAuiPaneInfo().Right().BestSize(180, 140).Hide()},
+    };
+    for (const auto& place : places) {
+        auto* book = new wxAuiNotebook(frame_, wxID_ANY, wxDefaultPosition, wxSize(300, 150),
+                                       wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                           wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+        book->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &FramePanes::OnPageClose, this);
+        groups_[place.name] = book;
+        wxAuiPaneInfo info = place.info;
+        manager_.AddPane(book, info.Name(place.name).Caption(place.name).CloseButton(true));
+    }
+    for (const auto& spec : PaneTable()) {
+        wxWindow* parent = *spec.group ? static_cast<wxWindow*>(Group(spec.group)) : frame_;
+        auto factory = Factories().find(spec.id);
+        wxWindow* window = factory != Factories().end()
+                               ? factory->second(parent, paneFont_)
+                               : MakeDefaultWindow(spec.id, parent, paneFont_);
+        windows_[spec.id] = window;
+        if (*spec.group) {
+            Group(spec.group)->AddPage(window, spec.caption);
+        } else {
+            manager_.AddPane(window, wxAuiPaneInfo()
+                                         .Name(PaneName(spec.id))
+                                         .Caption(spec.caption)
+                                         .Bottom()
+                                         .BestSize(180, 140)
+                                         .Hide());
+        }
+    }
+    Group(kWorkspaceGroup)->SetSelection(0);  // Class View in front
+    Group(kOutputGroup)->SetSelection(0);     // Build in front
+}
+
+wxAuiNotebook* FramePanes::Group(const std::string& name) const {
+    auto it = groups_.find(name);
+    return it == groups_.end() ? nullptr : it->second;
+}
+
+wxWindow* FramePanes::Window(int id) const {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+bool FramePanes::IsShown(int id) const {
+    const PaneSpec* spec = FindSpec(id);
+    if (!spec) return false;
+    if (!*spec->group) return manager_.GetPane(Window(id)).IsShown();
+    wxAuiNotebook* book = Group(spec->group);
+    return book->GetPageIndex(Window(id)) != wxNOT_FOUND && manager_.GetPane(book).IsShown();
+}
+
+void FramePanes::Show(int id) {
+    const PaneSpec* spec = FindSpec(id);
+    if (!spec) return;
+    wxWindow* window = Window(id);
+    if (!*spec->group) {
+        manager_.GetPane(window).Show();
+    } else {
+        wxAuiNotebook* book = Group(spec->group);
+        int index = book->GetPageIndex(window);
+        if (index == wxNOT_FOUND) {
+            window->Reparent(book);
+            book->AddPage(window, spec->caption);
+            index = book->GetPageIndex(window);
+        }
+        book->SetSelection(index);
+        manager_.GetPane(book).Show();
+    }
+    manager_.Update();
+    window->SetFocus();
+}
+
+void FramePanes::Close(int id) {
+    const PaneSpec* spec = FindSpec(id);
+    if (!spec) return;
+    wxWindow* window = Window(id);
+    if (!*spec->group) {
+        manager_.GetPane(window).Hide();
+    } else {
+        wxAuiNotebook* book = Group(spec->group);
+        int index = book->GetPageIndex(window);
+        if (index != wxNOT_FOUND) book->RemovePage(index);
+        window->Hide();
+        if (book->GetPageCount() == 0) manager_.GetPane(book).Hide();
+    }
+}
+
+void FramePanes::CloseDebugPanes() {
+    for (int id : DebugPaneIds())
+        if (IsShown(id)) Close(id);
+    manager_.Update();
+}
+
+void FramePanes::OnPageClose(wxAuiNotebookEvent& event) {
+    // A closed tab keeps its window; the pane comes back with its contents.
+    auto* book = wxDynamicCast(event.GetEventObject(), wxAuiNotebook);
+    event.Veto();
+    if (!book) return;
+    wxWindow* page = book->GetPage(event.GetSelection());
+    for (const auto& [id, window] : windows_)
+        if (window == page) Close(id);
+    manager_.Update();
+}
+
+std::string FramePanes::SaveLayout() const {
+    std::ostringstream out;
+    for (const auto& [name, book] : groups_) {
+        out << "group " << name << '=';
+        for (size_t i = 0; i < book->GetPageCount(); ++i)
+            for (const auto& [id, window] : windows_)
+                if (window == book->GetPage(i)) out << id << ',';
+        out << book->GetSelection() << '\n';
+        out << "pane " << manager_.SavePaneInfo(manager_.GetPane(book)).utf8_str() << '\n';
+    }
+    for (const auto& spec : PaneTable())
+        if (!*spec.group)
+            out << "pane " << manager_.SavePaneInfo(manager_.GetPane(Window(spec.id))).utf8_str()
+                << '\n';
+    return out.str();
+}
+
+bool FramePanes::LoadLayout(const std::string& record) {
+    struct GroupPages {
+        std::vector<int> ids;
+        int selection = 0;
+    };
+    std::map<std::string, GroupPages> pages;
+    std::vector<std::string> paneInfos;
+    std::istringstream in(record);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("group ", 0) == 0) {
+            size_t eq = line.find('=');
+            if (eq == std::string::npos || !Group(line.substr(6, eq - 6))) return false;
+            auto numbers = TokenSplit(line.substr(eq + 1), ",");
+            if (numbers.empty()) return false;
+            GroupPages g;
+            for (size_t i = 0; i + 1 < numbers.size(); ++i) {
+                const PaneSpec* spec = FindSpec(std::atoi(numbers[i].c_str()));
+                if (!spec || line.substr(6, eq - 6) != spec->group) return false;
+                g.ids.push_back(spec->id);
+            }
+            g.selection = std::atoi(numbers.back().c_str());
+            pages[line.substr(6, eq - 6)] = g;
+        } else if (line.rfind("pane ", 0) == 0) {
+            paneInfos.push_back(line.substr(5));
+        } else if (!line.empty()) {
+            return false;
+        }
+    }
+    if (pages.size() != groups_.size() || paneInfos.empty()) return false;
+    for (const auto& [name, g] : pages) {
+        wxAuiNotebook* book = Group(name);
+        while (book->GetPageCount() > 0) book->RemovePage(0);
+        for (const auto& spec : PaneTable())
+            if (spec.group == name) Window(spec.id)->Hide();
+        for (int id : g.ids) {
+            Window(id)->Show();
+            book->AddPage(Window(id), FindSpec(id)->caption);
+        }
+        if (g.selection >= 0 && g.selection < static_cast<int>(book->GetPageCount()))
+            book->SetSelection(g.selection);
+    }
+    for (const auto& info : paneInfos) {
+        wxAuiPaneInfo pane;
+        manager_.LoadPaneInfo(wxString::FromUTF8(info.c_str()), pane);
+        wxAuiPaneInfo& target = manager_.GetPane(pane.name);
+        if (!target.IsOk()) continue;
+        pane.window = target.window;
+        pane.frame = target.frame;
+        target = pane;
+    }
+    return true;
+}
+
+}  // namespace corvane

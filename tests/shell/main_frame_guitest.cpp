@@ -1,0 +1,146 @@
+#include "shell/ui/main_frame.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/menu.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/menu_ids.h"
+#include "common/show_message.h"
+#include "common/ui_bridge.h"
+#include "editor/ui/source_template.h"
+#include "shell/app_settings.h"
+#include "shell/process_runner.h"
+#include "shell/settings_store.h"
+#include "shell/ui/frame_panes.h"
+#include "support/test_environment.h"
+
+namespace corvane {
+namespace {
+
+// A real main frame over an in-memory settings store.
+class MainFrameGuiTest : public testing::Test {
+  protected:
+    void SetUp() override { previousSink_ = SetMessageSink(sink_); }
+    void TearDown() override {
+        DestroyFrame();
+        SetMessageSink(previousSink_);
+    }
+
+    CMainFrame& CreateFrame() {
+        manager_ = new wxDocManager;
+        RegisterSourceTemplate(*manager_);
+        frame_ = new CMainFrame(manager_,
+                                FrameContext{bridge_, store_, settings_, editor_, "/nowhere/",
+                                             [](const std::string&) { return OpenResult::None; }});
+        wxTheApp->SetTopWindow(frame_);
+        frame_->Show();
+        return *frame_;
+    }
+
+    void DestroyFrame() {
+        if (!frame_) return;
+        frame_->Close(true);
+        wxTheApp->SetTopWindow(nullptr);
+        wxTheApp->ProcessIdle();
+        delete manager_;
+        frame_ = nullptr;
+        manager_ = nullptr;
+    }
+
+    DirectUiBridge bridge_;
+    MemorySettingsStore store_;
+    AppSettings settings_;
+    CEditorSettings editor_;
+    std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
+    std::shared_ptr<MessageSink> previousSink_;
+    wxDocManager* manager_ = nullptr;
+    CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(MainFrameGuiTest, HasTheFullMenuBarAndEveryPane) {
+    CMainFrame& frame = CreateFrame();
+    wxMenuBar* bar = frame.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    for (const char* title : {"File", "Edit", "View", "Project", "Build", "Debug", "Tools", "Help"})
+        EXPECT_NE(bar->FindMenu(title), wxNOT_FOUND) << title;
+    EXPECT_NE(bar->FindItem(MenuIdForCommand(32839)), nullptr);
+    EXPECT_EQ(bar->FindItem(MenuIdForCommand(32839))->GetItemLabel(), "Build &Project\tF7");
+    for (const auto& spec : PaneTable())
+        EXPECT_NE(frame.Panes().Window(spec.id), nullptr) << spec.id;
+    EXPECT_EQ(frame.GetStatusBar()->GetFieldsCount(), 5);
+}
+
+TEST_F(MainFrameGuiTest, EnablingFollowsBuildAndDebugState) {
+    CMainFrame& frame = CreateFrame();
+    EXPECT_FALSE(frame.IsCommandEnabled(32829));  // Save Solution without a solution
+    EXPECT_TRUE(frame.IsCommandEnabled(32849));   // Build window
+    EXPECT_FALSE(frame.IsCommandEnabled(32839));  // Build without a project
+    frame.Debugger().active = true;
+    EXPECT_FALSE(frame.IsCommandEnabled(32820));  // Start Debugger during a session
+    frame.Debugger().active = false;
+    EXPECT_FALSE(frame.IsCommandEnabled(12345));
+}
+
+TEST_F(MainFrameGuiTest, DebugPanesStartClosedAndShowPaneOpensThem) {
+    CMainFrame& frame = CreateFrame();
+    for (int id : DebugPaneIds()) EXPECT_FALSE(frame.Panes().IsShown(id)) << id;
+    EXPECT_TRUE(frame.Panes().IsShown(pane::Build));
+    EXPECT_TRUE(frame.Panes().IsShown(pane::SolutionExplorer));
+    frame.ShowPane(pane::Registers);
+    frame.ShowPane(pane::Pipeline);
+    EXPECT_TRUE(frame.Panes().IsShown(pane::Registers));
+    EXPECT_TRUE(frame.Panes().IsShown(pane::Pipeline));
+    frame.CloseDebugPanes();
+    EXPECT_FALSE(frame.Panes().IsShown(pane::Registers));
+    EXPECT_FALSE(frame.Panes().IsShown(pane::Pipeline));
+}
+
+TEST_F(MainFrameGuiTest, LayoutAndThemeSurviveARestart) {
+    CMainFrame& first = CreateFrame();
+    first.Panes().Close(pane::Find2);
+    first.ShowPane(pane::Locals);
+    first.SetTheme(3);
+    DestroyFrame();
+    EXPECT_EQ(store_.GetInt("Settings", "Theme", -1), 3);
+    ASSERT_TRUE(store_.LoadLayout("NormalLayout").has_value());
+    ASSERT_TRUE(store_.LoadLayout("CommandBars").has_value());
+
+    settings_.theme = 3;
+    CMainFrame& second = CreateFrame();
+    EXPECT_FALSE(second.Panes().IsShown(pane::Find2));
+    EXPECT_TRUE(second.Panes().IsShown(pane::Find1));
+    EXPECT_FALSE(second.Panes().IsShown(pane::Locals));  // debugger panes close after loading
+    EXPECT_EQ(second.Theme(), 3);
+}
+
+TEST_F(MainFrameGuiTest, UnchangedThemeIsNotWrittenAndBrokenLayoutGivesTheDefault) {
+    store_.SaveLayout("NormalLayout", "garbage line\n");
+    CMainFrame& frame = CreateFrame();
+    EXPECT_TRUE(frame.Panes().IsShown(pane::Build));
+    EXPECT_TRUE(frame.Panes().IsShown(pane::ClassView));
+    DestroyFrame();
+    EXPECT_FALSE(store_.Read("Settings", "Theme").has_value());
+}
+
+TEST_F(MainFrameGuiTest, ClosingDuringABuildStopsTheChildWithoutAQuestion) {
+    CMainFrame& frame = CreateFrame();
+    CProcessRunner& runner = frame.Runner();
+    ASSERT_TRUE(runner.Start("/bin/sh -c \"sleep 30\""));
+    ASSERT_TRUE(runner.IsRunning());
+    frame.Close(true);  // the frame is destroyed only at the next idle time
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(runner.ExitStatus(), kStoppedExitStatus);
+    EXPECT_TRUE(sink_->Messages().empty());
+}
+
+TEST_F(MainFrameGuiTest, MissingDownloaderNamesItsFullPath) {
+    CMainFrame& frame = CreateFrame();
+    EXPECT_FALSE(frame.LaunchFlashwick());
+    EXPECT_EQ(sink_->Messages(), std::vector<std::string>{"/nowhere/flashwick2 was not found "});
+}
+
+}  // namespace
+}  // namespace corvane
