@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   libwxgtk3.2-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openssl
   exuberant-ctags grep make
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   gdb-multiarch qemu-system-arm python3
