@@ -13,6 +13,7 @@
 #include "editor/ui/source_template.h"
 #include "shell/document_routing.h"
 #include "shell/recent_lists.h"
+#include "shell/ui/app_editor_host.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/splash_window.h"
@@ -72,6 +73,9 @@ bool CCorvaneApp::InitInstance() {
     }
     LoadSettings(*store_, SystemLocalDate(), installDir_, settings_, editorSettings_);
 
+    editorHost_ = std::make_unique<AppEditorHost>(editorSettings_);
+    SetEditorHost(editorHost_.get());
+
     docManager_ = new wxDocManager;
     docManager_->SetMaxDocsOpen(1000);
     RegisterSourceTemplate(*docManager_);
@@ -83,6 +87,7 @@ bool CCorvaneApp::InitInstance() {
         FrameContext{*bridge_, *store_, settings_, editorSettings_, installDir_,
                      [this](const std::string& path) { return OpenDocumentFile(path); }});
     SetTopWindow(mainFrame_);
+    editorHost_->SetFrame(mainFrame_);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileNew, this, wxID_NEW);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileOpen, this, wxID_OPEN);
 
@@ -97,8 +102,10 @@ bool CCorvaneApp::InitInstance() {
 
 int CCorvaneApp::OnExit() {
     SaveRecentFiles();
+    editorHost_->SetFrame(nullptr);
     delete docManager_;
     docManager_ = nullptr;
+    SetEditorHost(nullptr);
     store_.reset();
     return wxApp::OnExit();
 }

@@ -17,6 +17,7 @@ namespace corvane {
 class CMainFrame;
 class WxSettingsStore;
 class WxUiBridge;
+class AppEditorHost;
 
 class CCorvaneApp : public wxApp {
   public:
@@ -55,6 +56,7 @@ class CCorvaneApp : public wxApp {
     std::string lastOpenDirectory_;
     std::unique_ptr<WxSettingsStore> store_;
     std::unique_ptr<WxUiBridge> bridge_;
+    std::unique_ptr<AppEditorHost> editorHost_;
     wxDocManager* docManager_ = nullptr;
     CMainFrame* mainFrame_ = nullptr;
 };
