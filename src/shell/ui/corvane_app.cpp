@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "build/makefile_generator.h"
+#include "build/ui/headless_build_entry.h"
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
 #include "shell/document_routing.h"
@@ -174,8 +175,7 @@ void CCorvaneApp::SaveRecentFiles() {
 
 int RunHeadlessBuild(const CommandLine& commandLine) {
     InstallMakefileGenerator();
-    std::fprintf(stderr, "corvane: the headless build is not available in this version\n");
-    return 99;
+    return RunHeadlessBuildWithUserSettings(commandLine);
 }
 
 }  // namespace corvane

@@ -1,0 +1,43 @@
+#pragma once
+// The worker of one build: copies what make prints into the Build pane line
+// by line, marks the lines that look like compiler diagnostics, and writes
+// the build log when asked to. It never judges the build: make's exit status
+// is not its business.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "build/pane_output_channel.h"
+#include "shell/process_runner.h"
+
+namespace corvane {
+
+inline constexpr char kBuildStartLine[] = " --- Build Command Start --- \n";
+inline constexpr char kBuildCompletedLine[] = " --- Build Command Completed --- \n";
+inline constexpr char kBuildStoppedLine[] = " --- Build Command Stopped --- \n";
+inline constexpr char kDiagnosticMark[] = " ! ";
+inline constexpr char kBuildLogName[] = "build.blg";
+
+enum class BuildLineKind { Plain, Error, Warning };
+
+// A line holding ": " is a diagnostic, a warning when it holds ": warning:".
+BuildLineKind ClassifyBuildLine(std::string_view line);
+
+// Appends a complete line as the Build pane shows it: diagnostics with the
+// " ! " mark in red or brown, other lines in black.
+void AppendBuildLine(RichTextWriter& writer, std::string_view line);
+
+struct BuildMonitorSetup {
+    std::shared_ptr<PaneOutputChannel> pane;
+    // Set while the monitor runs; written by the monitor only.
+    std::atomic<bool>* buildRunning = nullptr;
+    // Where the pane's text is copied at the end; "" for no log.
+    std::string logPath;
+};
+
+// The thread body: reads the runner until its process has ended and the
+// pipe is empty. The runner must have been started.
+void RunBuildMonitor(CProcessRunner& runner, const BuildMonitorSetup& setup);
+
+}  // namespace corvane
