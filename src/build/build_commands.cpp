@@ -113,12 +113,11 @@ bool BuildCommands::RunMake(Project& project, const std::string& goalText) {
         ShowMessage(kFailedToStart);
         return false;
     }
-    buildRunning_ = true;
     BuildMonitorSetup setup;
     setup.pane = pane_;
     setup.buildRunning = &buildRunning_;
     if (host_.WriteBuildLog()) setup.logPath = project.directory + kBuildLogName;
-    monitor_ = std::thread([&runner, setup] { RunBuildMonitor(runner, setup); });
+    monitor_ = StartBuildMonitor(runner, std::move(setup));
     return true;
 }
 

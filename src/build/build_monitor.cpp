@@ -15,6 +15,25 @@ void WriteLog(const std::string& path, OutputPaneTarget& pane) {
     (void)WriteFileAtomically(path, pane.PlainText());
 }
 
+void RunBuildMonitor(CProcessRunner& runner, const BuildMonitorSetup& setup) {
+    RichTextWriter writer;
+    writer.Size(kPaneHalfPoints);
+    LineAssembler lines(/*keepCarriageReturn=*/true);
+    PollOutput(runner, kIdleMs, [&](std::string_view bytes, OutputPhase) {
+        lines.Add(bytes, [&](const std::string& line) { AppendBuildLine(writer, line); });
+        setup.pane->Write(writer);
+    });
+    // A last line without its line feed is shown as it is.
+    if (!lines.Pending().empty()) writer.Black().Append(lines.Pending());
+    writer.Blue().Append(kBuildCompletedLine);
+    setup.pane->Write(writer);
+
+    if (!setup.logPath.empty()) {
+        setup.pane->Then([path = setup.logPath](OutputPaneTarget& pane) { WriteLog(path, pane); });
+    }
+    if (setup.buildRunning) setup.buildRunning->store(false);
+}
+
 }  // namespace
 
 BuildLineKind ClassifyBuildLine(std::string_view line) {
@@ -37,26 +56,12 @@ void AppendBuildLine(RichTextWriter& writer, std::string_view line) {
     }
 }
 
-void RunBuildMonitor(CProcessRunner& runner, const BuildMonitorSetup& setup) {
+std::thread StartBuildMonitor(CProcessRunner& runner, BuildMonitorSetup setup) {
     if (setup.buildRunning) setup.buildRunning->store(true);
     RichTextWriter writer;
     writer.Size(kPaneHalfPoints).Black().Append("\n");
     setup.pane->Write(writer);
-
-    LineAssembler lines(/*keepCarriageReturn=*/true);
-    PollOutput(runner, kIdleMs, [&](std::string_view bytes, OutputPhase) {
-        lines.Add(bytes, [&](const std::string& line) { AppendBuildLine(writer, line); });
-        setup.pane->Write(writer);
-    });
-    // A last line without its line feed is shown as it is.
-    if (!lines.Pending().empty()) writer.Black().Append(lines.Pending());
-    writer.Blue().Append(kBuildCompletedLine);
-    setup.pane->Write(writer);
-
-    if (!setup.logPath.empty()) {
-        setup.pane->Then([path = setup.logPath](OutputPaneTarget& pane) { WriteLog(path, pane); });
-    }
-    if (setup.buildRunning) setup.buildRunning->store(false);
+    return std::thread([&runner, setup = std::move(setup)] { RunBuildMonitor(runner, setup); });
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "build/pane_output_channel.h"
 #include "shell/process_runner.h"
@@ -36,8 +37,11 @@ struct BuildMonitorSetup {
     std::string logPath;
 };
 
-// The thread body: reads the runner until its process has ended and the
-// pipe is empty. The runner must have been started.
-void RunBuildMonitor(CProcessRunner& runner, const BuildMonitorSetup& setup);
+// Starts the monitor of a build whose process the runner has just started:
+// a thread that reads the runner until the process has ended and the pipe
+// is empty, then writes the completion line (and the log). The opening
+// line feed is queued before the thread runs, so that a Stop
+// line written right after the start comes after it.
+std::thread StartBuildMonitor(CProcessRunner& runner, BuildMonitorSetup setup);
 
 }  // namespace corvane

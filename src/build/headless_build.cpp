@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 
 #include "build/build_commands.h"
 #include "build/terminal_pane.h"
@@ -55,16 +56,40 @@ class HeadlessHost : public BuildHost {
     std::string compileTitle_;
 };
 
-// Puts a sink in place for the run and the previous one back afterwards.
+// Messages go to standard error; a question is answered at once, and the
+// answer is shown with it so a refused build explains itself.
+class HeadlessMessageSink : public MessageSink {
+  public:
+    explicit HeadlessMessageSink(bool answerYes) : answerYes_(answerYes) {}
+    MessageAnswer Show(const std::string& text, MessageKind kind) override {
+        MessageAnswer answer = MessageAnswer::Ok;
+        const char* shown = "";
+        if (kind == MessageKind::YesNo) {
+            answer = answerYes_ ? MessageAnswer::Yes : MessageAnswer::No;
+            shown = answerYes_ ? "Yes" : "No (--yes answers Yes)";
+        } else if (kind == MessageKind::OkCancel) {
+            answer = answerYes_ ? MessageAnswer::Ok : MessageAnswer::Cancel;
+            shown = answerYes_ ? "OK" : "Cancel (--yes answers OK)";
+        }
+        std::lock_guard lock(mutex_);
+        if (*shown) {
+            std::fprintf(stderr, "%s\n  -> %s\n", text.c_str(), shown);
+        } else {
+            std::fprintf(stderr, "%s\n", text.c_str());
+        }
+        return answer;
+    }
+
+  private:
+    std::mutex mutex_;
+    bool answerYes_;
+};
+
+// Puts the sink in place for the run and the previous one back afterwards.
 class HeadlessMessages {
   public:
-    explicit HeadlessMessages(bool answerYes) {
-        auto sink = std::make_shared<RecordingMessageSink>();
-        sink->SetEchoToStderr(true);
-        sink->SetYesNoAnswer(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
-        sink->SetOkCancelAnswer(answerYes ? MessageAnswer::Ok : MessageAnswer::Cancel);
-        previous_ = SetMessageSink(std::move(sink));
-    }
+    explicit HeadlessMessages(bool answerYes)
+        : previous_(SetMessageSink(std::make_shared<HeadlessMessageSink>(answerYes))) {}
     ~HeadlessMessages() { SetMessageSink(std::move(previous_)); }
 
   private:
@@ -178,8 +203,11 @@ int HeadlessBuild(const CommandLine& commandLine, SettingsStore& settings) {
         return kHeadlessUsageError;
     }
     // Named from the caller's folder; opening the solution changes folders.
+    std::error_code ec;
     const std::string absoluteCompileFile =
-        goal->compileFile.empty() ? "" : AbsolutePath(goal->compileFile);
+        goal->compileFile.empty()
+            ? ""
+            : std::filesystem::absolute(goal->compileFile, ec).lexically_normal().string();
 
     HeadlessMessages messages(commandLine.answerYes);
     StopSignals signals;

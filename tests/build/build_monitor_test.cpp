@@ -53,7 +53,7 @@ RecordingPane MonitorScript(const std::string& script, const std::string& logPat
     CProcessRunner runner;
     EXPECT_TRUE(runner.Start("/bin/sh -c \"" + script + "\""));
     BuildMonitorSetup setup{PaneOutputChannel::Create(bridge, pane), &running, logPath};
-    RunBuildMonitor(runner, setup);
+    StartBuildMonitor(runner, setup).join();
     EXPECT_FALSE(running.load());
     return *pane;
 }
@@ -116,7 +116,7 @@ TEST(BuildMonitor, ManyLinesReachAWaitingGuiInFewBatches) {
         runner.Start("/bin/sh -c \"i=0; while [ $i -lt 5000 ]; do echo a.c:$i: error: e; "
                      "i=$((i+1)); done\""));
     std::atomic<bool> running{false};
-    std::thread monitor([&] { RunBuildMonitor(runner, {channel, &running, ""}); });
+    std::thread monitor = StartBuildMonitor(runner, {channel, &running, ""});
     int delivered = 0;
     while (running.load() || runner.IsRunning()) delivered += bridge.RunAll();
     monitor.join();
