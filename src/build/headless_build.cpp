@@ -24,6 +24,10 @@ namespace corvane {
 
 namespace {
 
+// How often the waiting loop looks whether the build has ended; a signal
+// ends its wait at once.
+constexpr int kSignalPollMs = 10;
+
 // A headless run leaves the user's recent-solution list alone.
 class NoRecentSolutions : public RecentSolutionList {
   public:
@@ -171,7 +175,7 @@ std::string RefusalMessage(const HeadlessGoal& goal, const Project& project) {
 
 int WaitForBuild(BuildCommands& commands, CProcessRunner& runner, StopSignals& signals) {
     while (commands.IsBuildRunning()) {
-        if (signals.Wait(100)) commands.Stop();
+        if (signals.Wait(kSignalPollMs)) commands.Stop();
     }
     commands.WaitForMonitor();
     return runner.ExitStatus();

@@ -36,6 +36,7 @@ class OutputPaneTest : public testing::Test {
     }
     static void Append(COutputPane& pane, RichTextWriter& writer) {
         pane.AppendRuns(writer.TakePending());
+        pane.Flush();
     }
     static void PlaceCaretOnLine(COutputPane& pane, int line) {
         pane.GotoPos(pane.PositionFromLine(line) + 1);
@@ -176,7 +177,12 @@ TEST_F(OutputPaneTest, HoldsSixteenMegaCharactersAndNoMore) {
     while (block.size() < (1u << 20)) block += std::string(63, 'x') + "\n";
     RichTextWriter writer;
     for (int i = 0; i < 15; ++i) writer.Append(block);
-    Append(*build_, writer);
+    build_->AppendRuns(writer.TakePending());
+    EXPECT_EQ(build_->GetLength(), 0);  // appended when the GUI is idle, in pieces
+    build_->ProcessWindowEvent(*std::make_unique<wxIdleEvent>());
+    EXPECT_GT(build_->GetLength(), 0);
+    EXPECT_LT(build_->GetLength(), 1 << 20);
+    build_->Flush();
     EXPECT_EQ(build_->CharacterCount(), 15u << 20);
     RichTextWriter more;
     more.Append("\xC3\xA9" + block);  // starts with a two-byte character
@@ -205,10 +211,10 @@ TEST_F(OutputPaneTest, WorkerOutputArrivesInOrderThroughTheGuiQueue) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (build_->GetLineCount() < 20002 && std::chrono::steady_clock::now() < deadline) {
         wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     worker.join();
-    wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(build_->GetLineCount(), 20002);
     EXPECT_EQ(build_->GetLine(19999), " ! a.c:20000: error: e\n");
     EXPECT_EQ(build_->GetLine(20000), "end\n");

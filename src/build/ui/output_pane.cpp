@@ -1,5 +1,6 @@
 #include "build/ui/output_pane.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 
 #include "build/line_navigation.h"
@@ -9,6 +10,10 @@ namespace corvane {
 
 namespace {
 
+// The most text appended at once. Output is appended while the GUI is idle,
+// a flood of it in pieces of this size, so painting and input go on between
+// them (a piece takes a few milliseconds).
+constexpr size_t kAppendBudget = 128 * 1024;
 // A keyboard-opened context menu appears this far inside the pane.
 constexpr int kKeyboardMenuInset = 5;
 // Scintilla's own styles occupy 32..39.
@@ -25,7 +30,7 @@ size_t Utf8CharacterCount(const char* text, size_t bytes) {
 }
 
 // The number of bytes of text that hold at most room characters.
-size_t BytesForCharacters(const std::string& text, size_t room) {
+size_t BytesForCharacters(std::string_view text, size_t room) {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == room) return i;
@@ -46,6 +51,7 @@ COutputPane::COutputPane(wxWindow* parent, OutputPaneKind kind, OpenFileAtLine o
       openFileAtLine_(std::move(openFileAtLine)),
       self_(static_cast<OutputPaneTarget*>(this), [](OutputPaneTarget*) {}) {
     SetUpLooks();
+    Bind(wxEVT_IDLE, &COutputPane::OnIdle, this);
     Bind(wxEVT_LEFT_DOWN, &COutputPane::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &COutputPane::OnLeftDoubleClick, this);
     Bind(wxEVT_CONTEXT_MENU, &COutputPane::OnContextMenu, this);
@@ -91,25 +97,73 @@ int COutputPane::StyleNumber(const TextStyle& style) {
     return number;
 }
 
-void COutputPane::AppendStyled(const std::string& text, int style) {
-    const size_t room = kOutputPaneCapacity - characters_;
-    const size_t bytes = BytesForCharacters(text, room);
-    if (bytes == 0) return;
-    const int start = GetLength();
-    AppendTextRaw(text.data(), static_cast<int>(bytes));
-    StartStyling(start);
-    SetStyling(GetLength() - start, style);
-    characters_ += Utf8CharacterCount(text.data(), bytes);
+void COutputPane::AppendRuns(const StyledRuns& runs) {
+    // Appended when the GUI is next idle: everything that arrives until
+    // then becomes one insertion.
+    for (const auto& run : runs) AppendRun(backlog_, run.text, run.style);
+    wxWakeUpIdle();
 }
 
-void COutputPane::AppendRuns(const StyledRuns& runs) {
-    SetReadOnly(false);
-    for (const auto& run : runs) AppendStyled(run.text, StyleNumber(run.style));
-    SetReadOnly(true);
-    GotoPos(GetLength());
+void COutputPane::Flush() {
+    AppendFromBacklog(std::string::npos);
+}
+
+void COutputPane::AppendFromBacklog(size_t budget) {
+    // One insertion and one styling call per batch: the control redoes its
+    // line index and scroll bars once per call, not once per run.
+    std::string text;
+    std::string styles;
+    size_t used = 0;
+    while (backlogRun_ < backlog_.size() && used < budget && characters_ < kOutputPaneCapacity) {
+        const StyledRun& run = backlog_[backlogRun_];
+        const std::string_view rest = std::string_view(run.text).substr(backlogFront_);
+        const std::string_view piece = rest.substr(0, budget - used);
+        const size_t bytes = BytesForCharacters(piece, kOutputPaneCapacity - characters_);
+        characters_ += Utf8CharacterCount(piece.data(), bytes);
+        text.append(piece.data(), bytes);
+        styles.append(bytes, static_cast<char>(StyleNumber(run.style)));
+        used += piece.size();
+        backlogFront_ += piece.size();
+        if (backlogFront_ == run.text.size()) {
+            ++backlogRun_;
+            backlogFront_ = 0;
+        }
+    }
+    if (backlogRun_ == backlog_.size()) {
+        DropBacklog();
+    } else if (backlogRun_ > 1024 && backlogRun_ * 2 > backlog_.size()) {
+        // A long flood never empties the backlog: let go of what is done.
+        backlog_.erase(backlog_.begin(), backlog_.begin() + static_cast<long>(backlogRun_));
+        backlogRun_ = 0;
+    }
+    // Text beyond the capacity is not taken.
+    if (characters_ >= kOutputPaneCapacity) DropBacklog();
+    if (!text.empty()) {
+        const int start = GetLength();
+        SetReadOnly(false);
+        AppendTextRaw(text.data(), static_cast<int>(text.size()));
+        SetReadOnly(true);
+        StartStyling(start);
+        SetStyleBytes(static_cast<int>(styles.size()), styles.data());
+        GotoPos(GetLength());
+    }
+}
+
+void COutputPane::DropBacklog() {
+    backlog_.clear();
+    backlogRun_ = 0;
+    backlogFront_ = 0;
+}
+
+void COutputPane::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (backlog_.empty()) return;
+    AppendFromBacklog(kAppendBudget);
+    if (!backlog_.empty()) event.RequestMore();
 }
 
 void COutputPane::ClearText() {
+    DropBacklog();
     SetReadOnly(false);
     ClearAll();
     SetReadOnly(true);
@@ -117,7 +171,9 @@ void COutputPane::ClearText() {
 }
 
 std::string COutputPane::PlainText() const {
-    const wxCharBuffer bytes = const_cast<COutputPane*>(this)->GetTextRaw();
+    auto* self = const_cast<COutputPane*>(this);
+    self->Flush();
+    const wxCharBuffer bytes = self->GetTextRaw();
     return std::string(bytes.data(), bytes.length());
 }
 

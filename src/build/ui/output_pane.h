@@ -37,7 +37,8 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
     // with the pane.
     std::weak_ptr<OutputPaneTarget> Target() const { return self_; }
 
-    // OutputPaneTarget (GUI thread)
+    // OutputPaneTarget (GUI thread). Text is appended when the GUI is next
+    // idle, a flood of it in pieces; PlainText includes what still waits.
     void AppendRuns(const StyledRuns& runs) override;
     void ClearText() override;
     std::string PlainText() const override;
@@ -56,11 +57,15 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
     // The context menu as it is shown (the caller owns it).
     wxMenu* CreateContextMenu();
     size_t CharacterCount() const { return characters_; }
+    // Appends at once whatever still waits.
+    void Flush();
 
   private:
     void SetUpLooks();
     int StyleNumber(const TextStyle& style);
-    void AppendStyled(const std::string& text, int style);
+    void AppendFromBacklog(size_t budget);
+    void DropBacklog();
+    void OnIdle(wxIdleEvent& event);
     void Navigate(const std::string& line);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
@@ -72,6 +77,9 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
     std::shared_ptr<OutputPaneTarget> self_;
     std::atomic<bool> busy_{false};
     size_t characters_ = 0;
+    StyledRuns backlog_;       // text waiting to be appended, from backlogRun_ on
+    size_t backlogRun_ = 0;    // the first run not yet appended in full
+    size_t backlogFront_ = 0;  // bytes of that run already appended
     std::map<std::tuple<uint32_t, bool, int>, int> styles_;
     int nextStyle_ = 1;
 };
