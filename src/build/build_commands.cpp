@@ -8,7 +8,6 @@
 
 #include "build/build_monitor.h"
 #include "common/show_message.h"
-#include "project/path_parts.h"
 #include "shell/toolchain_env.h"
 
 namespace corvane {
