@@ -214,8 +214,10 @@ TEST_F(BuildE2e, HeadlessBuildEndsItsBuildWhenTerminated) {
     EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1", 5));
     EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "make", 5));
     const std::string out = corvane.Drain(1000);
-    EXPECT_NE(out.find(" --- Build Command Stopped --- \n --- Build Command Completed --- \n"),
-              std::string::npos)
+    // What make says while it is ended may come between the two lines.
+    const size_t stopped = out.find(kBuildStoppedLine);
+    ASSERT_NE(stopped, std::string::npos) << out;
+    EXPECT_EQ(out.find(kBuildCompletedLine, stopped) + strlen(kBuildCompletedLine), out.size())
         << out;
 }
 
