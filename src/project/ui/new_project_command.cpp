@@ -31,7 +31,7 @@ bool RunNewProjectCommand(const NewProjectContext& context) {
     if (context.workspace.IsOpen()) return false;
     DialogWizardPages pages(context.runDialog);
     CNewProjectDlg dialog(context.parent, JoinPath(context.installDir, kWizardFolder),
-                          context.settings.lastNewProjectPath, pages, context.runDialog);
+                          context.settings.lastNewProjectPath, pages, context.chooseDirectory);
     pages.SetParent(&dialog);
     if (context.runDialog(dialog) != wxID_OK) return false;
 

@@ -27,6 +27,8 @@ struct NewProjectContext {
     // The workspace's open solution is the new one: fill the solution
     // explorer, start the class view's tags, show its name in the title.
     std::function<void()> solutionOpened;
+    // The folder chooser of "Browse.."; the toolkit's when not set.
+    DirectoryChooser chooseDirectory;
 };
 
 // The wizard's questions as dialogs shown through a DialogRunner.

@@ -52,13 +52,20 @@ wxBitmap Banner(int width) {
 
 }  // namespace
 
+std::optional<std::string> ChooseDirectoryNatively(wxWindow* parent, const std::string& title,
+                                                   const std::string& start) {
+    wxDirDialog chooser(parent, WxText(title), WxText(start));
+    if (chooser.ShowModal() != wxID_OK) return std::nullopt;
+    return TextOf(chooser.GetPath());
+}
+
 CNewProjectDlg::CNewProjectDlg(wxWindow* parent, std::string wizardFolder,
                                const std::string& directory, WizardPages& pages,
-                               DialogRunner runDialog)
+                               DirectoryChooser chooseDirectory)
     : wxDialog(parent, wxID_ANY, "Create New Project"),
       folder_(std::move(wizardFolder)),
       pages_(pages),
-      runDialog_(std::move(runDialog)) {
+      chooseDirectory_(std::move(chooseDirectory)) {
     CreateControls();
     directory_->SetValue(WxText(directory));
     files_ = ListWizardFiles(folder_);
@@ -76,12 +83,12 @@ CNewProjectDlg::~CNewProjectDlg() = default;
 
 void CNewProjectDlg::CreateControls() {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new wxStaticBitmap(this, wxID_ANY, Banner(460)), 0, wxEXPAND);
+    top->Add(new wxStaticBitmap(this, wxID_ANY, Banner(520)), 0, wxEXPAND);
 
     auto* type = new wxStaticBoxSizer(wxHORIZONTAL, this, "Project Type");
-    list_ = new wxListBox(type->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(170, 130));
+    list_ = new wxListBox(type->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(170, 160));
     description_ = new wxTextCtrl(type->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
-                                  wxSize(250, 130), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+                                  wxSize(310, 160), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     type->Add(list_, 0, wxEXPAND | wxALL, 5);
     type->Add(description_, 1, wxEXPAND | wxALL, 5);
     top->Add(type, 1, wxEXPAND | wxALL, 8);
@@ -169,8 +176,11 @@ void CNewProjectDlg::OnSelect(wxCommandEvent& event) {
 }
 
 void CNewProjectDlg::OnBrowse(wxCommandEvent&) {
-    wxDirDialog chooser(this, "Select Your Directory", directory_->GetValue());
-    if (runDialog_(chooser) == wxID_OK) directory_->SetValue(chooser.GetPath());
+    const std::string title = "Select Your Directory";
+    const std::string start = TextOf(directory_->GetValue());
+    auto chosen = chooseDirectory_ ? chooseDirectory_(title, start)
+                                   : ChooseDirectoryNatively(this, title, start);
+    if (chosen) directory_->SetValue(WxText(*chosen));
 }
 
 void CNewProjectDlg::OnOk(wxCommandEvent&) {

@@ -23,10 +23,19 @@ namespace corvane {
 // Shows a dialog modally and returns its end code (tests drive it instead).
 using DialogRunner = std::function<int(wxDialog& dialog)>;
 
+// A folder chooser with its title, opened at start: the folder chosen, or
+// nothing when the user cancelled.
+using DirectoryChooser =
+    std::function<std::optional<std::string>(const std::string& title, const std::string& start)>;
+
+// The toolkit's folder chooser.
+std::optional<std::string> ChooseDirectoryNatively(wxWindow* parent, const std::string& title,
+                                                   const std::string& start);
+
 class CNewProjectDlg : public wxDialog {
   public:
     CNewProjectDlg(wxWindow* parent, std::string wizardFolder, const std::string& directory,
-                   WizardPages& pages, DialogRunner runDialog);
+                   WizardPages& pages, DirectoryChooser chooseDirectory = nullptr);
     ~CNewProjectDlg() override;
 
     // What the user asked for (valid once the dialog ended with OK).
@@ -56,7 +65,7 @@ class CNewProjectDlg : public wxDialog {
     std::string folder_;
     std::vector<std::string> files_;
     WizardPages& pages_;
-    DialogRunner runDialog_;
+    DirectoryChooser chooseDirectory_;
     std::optional<WizardLibrary> wizard_;  // the selected one, when it loaded
     std::unique_ptr<Project> project_;
     std::unique_ptr<WizardProject> wizardProject_;
