@@ -153,5 +153,24 @@ INSTANTIATE_TEST_SUITE_P(EveryCore, BareMetalRun,
                                          WizardCase{"BareMetal.so", "condor"}),
                          [](const auto& info) { return std::string(info.param.core); });
 
+// A folder chosen without "Make a Project Directory" may hold the user's own
+// files: the wizard lists them but never writes over them.
+TEST_F(WizardProjectBuild, WizardKeepsFilesTheFolderAlreadyHas) {
+    test::WriteFileBytes(dir_.path() / "main.c", "/* mine */\n");
+    WizardLibrary wizard =
+        WizardLibrary::Load(std::string(CORVANE_BIN_DIR) + "/AppWz/BareMetal.so");
+    auto project = std::make_unique<Project>();
+    CorePages pages("kestrel");
+    WizardProject wizardProject(*project, pages, "mine");
+    ASSERT_TRUE(wizard.RunMain(wizardProject));
+    ASSERT_TRUE(CreateNewProject(
+        {dir_.path().string(), "mine", false}, std::move(project),
+        [&](const std::string& dir) { return wizard.CreateFiles(wizardProject, dir); },
+        workspace_));
+    EXPECT_EQ(test::ReadFileBytes(dir_.path() / "main.c"), "/* mine */\n");
+    for (const char* written : {"start.S", "uart.c", "board.h", "kestrel.ld", "mine.epj"})
+        EXPECT_TRUE(fs::exists(dir_.path() / written)) << written;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -26,39 +26,43 @@ CORVANE_WIZARD_EXPORT void GetDescription(corvane_text* description) {
 }
 
 CORVANE_WIZARD_EXPORT int MainDllFunc(corvane_project* project, const char* projectName) {
-    const CoreBoard* core = ChooseCore(project);
-    if (!core) return 0;
-    std::string stem = FileStem(projectName);
-    std::string target = stem + ".elf";
-    ProjectWriter writer(project);
-    writer.Set("Project", "Type", "ELF")
-        .Set("Project", "Core", core->core)
-        .Set("Project", "Target", target)
-        .Set("Project", "LinkScriptFile", LinkScriptName(*core))
-        .Set("Author", "Description",
-             std::string("Bare-metal C program for the ") + core->core + " core")
-        .Source(kStartupFile)
-        .Source(kMainFile)
-        .Source(kUartFile)
-        .Append("HeaderFile", kBoardHeader)
-        .Set("Debug2", "",
-             std::string("target remote | tessel-board ") + core->core + " output/" + target +
-                 "\nload");
-    if (!writer.Ok()) {
-        project->message(project, "The wizard could not set up the project.");
-        return 0;
-    }
-    return 1;
+    return Guarded(project, [&] {
+        const CoreBoard* core = ChooseCore(project);
+        if (!core) return 0;
+        std::string stem = FileStem(projectName);
+        std::string target = stem + ".elf";
+        ProjectWriter writer(project);
+        writer.Set("Project", "Type", "ELF")
+            .Set("Project", "Core", core->core)
+            .Set("Project", "Target", target)
+            .Set("Project", "LinkScriptFile", LinkScriptName(*core))
+            .Set("Author", "Description",
+                 std::string("Bare-metal C program for the ") + core->core + " core")
+            .Source(kStartupFile)
+            .Source(kMainFile)
+            .Source(kUartFile)
+            .Append("HeaderFile", kBoardHeader)
+            .Set("Debug2", "",
+                 std::string("target remote | tessel-board ") + core->core + " output/" + target +
+                     "\nload");
+        if (!writer.Ok()) {
+            project->message(project, "The wizard could not set up the project.");
+            return 0;
+        }
+        return 1;
+    });
 }
 
 CORVANE_WIZARD_EXPORT int CreateProjectFiles(corvane_project* project, const char* directory) {
-    const CoreBoard* core = CoreOf(project);
-    if (!core) return 0;
-    std::string stem = Value(project, "Project", "Target");
-    stem = stem.substr(0, stem.rfind('.'));
-    for (const auto& file : BareMetalFiles(*core, stem))
-        if (!WriteNewFile(project, directory, file.name, file.text)) return 0;
-    return 1;
+    return Guarded(project, [&] {
+        const CoreBoard* core = CoreOf(project);
+        if (!core) return 0;
+        std::string stem = Value(project, "Project", "Target");
+        stem = stem.substr(0, stem.rfind('.'));
+        for (const auto& file : BareMetalFiles(*core, stem))
+            if (!WriteNewFile(project, directory, file.name, file.text)) return 0;
+        return 1;
+    });
 }
 
 }  // extern "C"

@@ -67,35 +67,42 @@ CORVANE_WIZARD_EXPORT void GetDescription(corvane_text* description) {
 }
 
 CORVANE_WIZARD_EXPORT int MainDllFunc(corvane_project* project, const char* projectName) {
-    const CoreBoard* core = ChooseCore(project);
-    if (!core) return 0;
-    std::string stem = FileStem(projectName);
-    ProjectWriter writer(project);
-    writer.Set("Project", "Type", "LIB")
-        .Set("Project", "Core", core->core)
-        .Set("Project", "Target", "lib" + stem + ".a")
-        .Set("Author", "Description", std::string("Static library for the ") + core->core + " core")
-        .Source(stem + ".c")
-        .Append("HeaderFile", stem + ".h");
-    if (!writer.Ok()) {
-        project->message(project, "The wizard could not set up the project.");
-        return 0;
-    }
-    return 1;
+    return Guarded(project, [&] {
+        const CoreBoard* core = ChooseCore(project);
+        if (!core) return 0;
+        std::string stem = FileStem(projectName);
+        ProjectWriter writer(project);
+        writer.Set("Project", "Type", "LIB")
+            .Set("Project", "Core", core->core)
+            .Set("Project", "Target", "lib" + stem + ".a")
+            .Set("Author", "Description",
+                 std::string("Static library for the ") + core->core + " core")
+            .Source(stem + ".c")
+            .Append("HeaderFile", stem + ".h");
+        if (!writer.Ok()) {
+            project->message(project, "The wizard could not set up the project.");
+            return 0;
+        }
+        return 1;
+    });
 }
 
 CORVANE_WIZARD_EXPORT int CreateProjectFiles(corvane_project* project, const char* directory) {
-    const CoreBoard* core = CoreOf(project);
-    if (!core) return 0;
-    std::string target = Value(project, "Project", "Target");  // lib<stem>.a
-    if (target.size() <= 5) return 0;
-    std::string stem = target.substr(3, target.size() - 5);
-    std::string id = Identifier(stem);
-    auto fill = [&](const char* text) {
-        return Fill(text, {{"STEM", stem}, {"CORE", core->core}, {"ID", id}, {"GUARD", Guard(id)}});
-    };
-    return WriteNewFile(project, directory, stem + ".h", fill(kHeader)) &&
-           WriteNewFile(project, directory, stem + ".c", fill(kSource));
+    return Guarded(project, [&] {
+        const CoreBoard* core = CoreOf(project);
+        if (!core) return 0;
+        std::string target = Value(project, "Project", "Target");  // lib<stem>.a
+        if (target.size() <= 5) return 0;
+        std::string stem = target.substr(3, target.size() - 5);
+        std::string id = Identifier(stem);
+        auto fill = [&](const char* text) {
+            return Fill(text,
+                        {{"STEM", stem}, {"CORE", core->core}, {"ID", id}, {"GUARD", Guard(id)}});
+        };
+        bool written = WriteNewFile(project, directory, stem + ".h", fill(kHeader)) &&
+                       WriteNewFile(project, directory, stem + ".c", fill(kSource));
+        return written ? 1 : 0;
+    });
 }
 
 }  // extern "C"

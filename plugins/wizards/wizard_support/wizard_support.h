@@ -1,6 +1,7 @@
 #pragma once
 // What the shipped wizards share: the Tessel cores with their boards, the
 // question for the core, names safe for make, and writing a project's files.
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -63,5 +64,18 @@ const CoreBoard* CoreOf(corvane_project* project);
 // "@NAME@" in text replaced by value, for every pair.
 std::string Fill(std::string text,
                  std::initializer_list<std::pair<const char*, std::string>> values);
+
+// Runs an export's body: no exception may reach the host through the C
+// interface, so one ends the export with 0 after telling the user.
+template <typename Body>
+int Guarded(corvane_project* project, Body body) noexcept {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        project->message(project, error.what());
+    } catch (...) {
+    }
+    return 0;
+}
 
 }  // namespace corvane::wizard
