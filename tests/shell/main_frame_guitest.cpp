@@ -7,6 +7,9 @@
 #include <chrono>
 #include <thread>
 
+#include <wx/treectrl.h>
+#include <filesystem>
+#include "build/ui/output_pane.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
@@ -15,6 +18,7 @@
 #include "shell/process_runner.h"
 #include "shell/settings_store.h"
 #include "shell/ui/frame_panes.h"
+#include "shell/ui/wx_ui_bridge.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -50,7 +54,7 @@ class MainFrameGuiTest : public testing::Test {
         manager_ = nullptr;
     }
 
-    DirectUiBridge bridge_;
+    WxUiBridge bridge_;
     MemorySettingsStore store_;
     AppSettings settings_;
     CEditorSettings editor_;
@@ -140,6 +144,32 @@ TEST_F(MainFrameGuiTest, MissingDownloaderNamesItsFullPath) {
     CMainFrame& frame = CreateFrame();
     EXPECT_FALSE(frame.LaunchFlashwick());
     EXPECT_EQ(sink_->Messages(), std::vector<std::string>{"/nowhere/flashwick2 was not found "});
+}
+
+TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) {
+    test::TempDir dir;
+    std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir.path() / "blinky",
+                          std::filesystem::copy_options::recursive);
+    CMainFrame& frame = CreateFrame();
+    frame.StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
+    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(frame.IsSolutionOpen());
+    EXPECT_EQ(frame.ActiveProjectDirectory(), (dir.path() / "blinky/").string());
+    auto* tree = dynamic_cast<wxTreeCtrl*>(frame.Panes().Window(pane::SolutionExplorer));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GT(tree->GetCount(), 5u);
+    EXPECT_TRUE(frame.IsCommandEnabled(32839));  // Build with an active project
+    EXPECT_NE(frame.OutputPane(pane::Build)->PlainText().find("Welcome to Corvane"),
+              std::string::npos);
+
+    EXPECT_TRUE(frame.CloseSolution());
+    EXPECT_FALSE(frame.IsSolutionOpen());
+    EXPECT_EQ(tree->GetCount(), 0u);
+    EXPECT_EQ(frame.OutputPane(pane::Build)->PlainText(), "");
+    EXPECT_FALSE(frame.IsCommandEnabled(32839));
 }
 
 }  // namespace

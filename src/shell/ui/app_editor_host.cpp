@@ -9,8 +9,14 @@ Project* AppEditorHost::ActiveProject() {
 }
 
 void AppEditorHost::ShowCaretPosition(const std::string& text) {
-    if (frame_ && frame_->GetStatusBar())
-        frame_->SetStatusText(wxString::FromUTF8(text.c_str()), 1);
+    if (!frame_) return;
+    // The editor reports its caret while it paints; the status bar repaints
+    // itself at once when its text changes, so the change waits until the
+    // paint is over. Calls queued on the frame die with it.
+    CMainFrame* frame = frame_;
+    frame->CallAfter([frame, text] {
+        if (frame->GetStatusBar()) frame->SetStatusText(wxString::FromUTF8(text.c_str()), 1);
+    });
 }
 
 }  // namespace corvane

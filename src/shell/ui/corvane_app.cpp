@@ -86,7 +86,11 @@ bool CCorvaneApp::InitInstance() {
     mainFrame_ = new CMainFrame(
         docManager_,
         FrameContext{*bridge_, *store_, settings_, editorSettings_, installDir_,
-                     [this](const std::string& path) { return OpenDocumentFile(path); }});
+                     [this](const std::string& path) { return OpenDocumentFile(path); },
+                     [this](std::string& paths, const std::string& title, long flags, bool open,
+                            const std::string& filter) {
+                         return ChooseFilesToOpen(paths, title, flags, open, filter);
+                     }});
     SetTopWindow(mainFrame_);
     editorHost_->SetFrame(mainFrame_);
     Bind(wxEVT_MENU, &CCorvaneApp::OnFileNew, this, wxID_NEW);
@@ -123,7 +127,7 @@ OpenResult CCorvaneApp::OpenDocumentFile(const std::string& path) {
 bool CCorvaneApp::ChooseFilesToOpen(std::string& paths, const std::string& title, long flags,
                                     bool open, std::string filter) {
     if (filter.empty()) filter = kDefaultOpenFilter;
-    if (!filter.empty() && filter.back() == '|') filter.pop_back();  // wx wants no closing bar
+    while (!filter.empty() && filter.back() == '|') filter.pop_back();  // wx wants no closing bar
     long style = flags | (open ? wxFD_OPEN : wxFD_SAVE);
     wxFileDialog dialog(GetTopWindow(), wxString::FromUTF8(title.c_str()),
                         wxString::FromUTF8(lastOpenDirectory_.c_str()), "",

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "build/ui/output_pane.h"
 #include "common/maker_info.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"
@@ -20,6 +21,7 @@
 #include "editor/ui/corvane_doc.h"
 #include "editor/ui/open_source_documents.h"
 #include "project/project.h"
+#include "project/ui/solution_commands.h"
 #include "shell/app_settings.h"
 #include "shell/child_spawn.h"
 #include "shell/process_runner.h"
@@ -84,18 +86,22 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
                       kSupportContactAddress, toolchainRoot_);
     manager_.SetManagedWindow(this);
     CreateBars();
+    RegisterPaneWindows();
     CreatePanes();
+    solutionCommands_ = std::make_unique<SolutionCommands>(*this);
+    buildCommands_ =
+        std::make_unique<BuildCommands>(*this, context_.bridge, OutputPane(pane::Build)->Target());
     BindCommands();
+    BindSolutionAndBuildCommands();
     storedTheme_ = theme_ = context_.settings.theme;
     ApplyTheme(manager_, *this, theme_);
     manager_.Update();
     CSplashWnd::SetMainFrameReady();
-    context_.bridge.Register(kMsgSolutionOpen, [this](intptr_t loaded, intptr_t) {
-        return OnSolutionOpen(loaded != 0);
-    });
+    StartBackgroundWorkers();
 }
 
 CMainFrame::~CMainFrame() {
+    buildCommands_.reset();  // stops a running build and waits for its monitor
     manager_.UnInit();
 }
 
@@ -159,14 +165,9 @@ void CMainFrame::BindCommands() {
     BindCommand(cmd::ThemeOffice2003, [this] { SetTheme(2); });
     BindCommand(cmd::ThemeWindowsXP, [this] { SetTheme(3); });
     BindCommand(cmd::LineNumber, [this] { ToggleLineNumbers(*GetDocumentManager()); });
-    BindCommand(cmd::SaveAll, [this] { SaveAllDocuments(); });
-    BindCommand(cmd::CloseAll, [this] { CloseAllDocuments(); });
+    BindCommand(cmd::SaveAll, [this] { SaveAllToOwnPaths(); });
+    BindCommand(cmd::CloseAll, [this] { CloseAll(); });
     BindCommand(cmd::ExecuteFlashwick, [this] { LaunchFlashwick(); });
-    BindCommand(cmd::OpenSolution, [this] {
-        // Stands in until the solution dialogs land: File Open takes .esl files too.
-        wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
-        ProcessWindowEvent(open);
-    });
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, wxID_ABOUT);
     Bind(
@@ -203,7 +204,10 @@ FrameState CMainFrame::CurrentState() const {
 
 bool CMainFrame::IsCommandEnabled(int command) const {
     auto rule = RuleOfCommand(command);
-    return rule && handled_.count(command) && corvane::IsEnabled(*rule, CurrentState());
+    if (!rule || !handled_.count(command) || !corvane::IsEnabled(*rule, CurrentState()))
+        return false;
+    // The shared runner may be running a search: Stop build stops builds only.
+    return command != cmd::StopBuild || buildCommands_->CanStop();
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
@@ -259,38 +263,20 @@ std::string CMainFrame::ActiveProjectDirectory() const {
 }
 
 bool CMainFrame::CloseSolution() {
-    if (!workspace_->IsOpen()) return true;
-    if (!GetDocumentManager()->CloseDocuments(false)) return false;
-    workspace_->Close(std::nullopt);
-    SetTitle("[Corvane]");
-    return true;
+    return solutionCommands_->CloseSolution();
 }
 
 void CMainFrame::StartOpenSolution(const std::string& path) {
-    workspace_->BeginOpen(path);
+    solutionCommands_->StartOpenSolution(path);
 }
 
-intptr_t CMainFrame::OnSolutionOpen(bool loaded) {
-    auto opened = workspace_->FinishOpen(loaded);
-    if (opened && !opened->lastOpenedFile.empty()) {
-        std::string file = opened->lastOpenedFile;
-        if (file.front() != '/') file = ActiveProjectDirectory() + file;
-        context_.openDocument(file);
-    }
-    wxString title = "[Corvane]";
-    if (workspace_->IsOpen())
-        title += " " + wxString::FromUTF8(workspace_->OpenSolution()->name.c_str());
-    SetTitle(title);
-    return 1;
-}
-
-void CMainFrame::SaveAllDocuments() {
+void CMainFrame::SaveAllToOwnPaths() {
     // Every source document goes to its own path; no name is asked for.
     for (wxDocument* doc : OpenSourceDocuments(*GetDocumentManager()))
         if (!doc->GetFilename().empty()) doc->OnSaveDocument(doc->GetFilename());
 }
 
-void CMainFrame::CloseAllDocuments() {
+void CMainFrame::CloseAll() {
     // Closing all asks about modified documents, as every other way of
     // closing a document does.
     GetDocumentManager()->CloseDocuments(false);

@@ -11,7 +11,10 @@
 #include <memory>
 #include <set>
 
+#include "build/build_commands.h"
 #include "project/solution_workspace.h"
+#include "project/ui/solution_command_host.h"
+#include "project/ui/solution_explorer.h"
 #include "shell/frame_commands.h"
 #include "shell/open_document.h"
 
@@ -19,8 +22,10 @@ class wxAuiNotebookEvent;
 
 namespace corvane {
 
+class COutputPane;
 class CProcessRunner;
 class FramePanes;
+class SolutionCommands;
 class SettingsStore;
 class UiBridge;
 struct AppSettings;
@@ -36,6 +41,10 @@ struct FrameContext {
     CEditorSettings& editorSettings;
     std::string installDir;  // ends in "/"
     std::function<OpenResult(const std::string&)> openDocument;
+    // The shared file dialog (paths joined by "|"); false when cancelled.
+    std::function<bool(std::string& paths, const std::string& title, long flags, bool open,
+                       const std::string& filter)>
+        chooseFiles;
 };
 
 // Flags of the debugger session that the enabling rules read; the session
@@ -46,17 +55,23 @@ struct DebuggerFlags {
     std::atomic<bool> processorViews{false};
 };
 
-class CMainFrame : public MainFrameBase, public SolutionHost {
+class CMainFrame : public MainFrameBase,
+                   public SolutionHost,
+                   public SolutionCommandHost,
+                   public SolutionExplorerHost,
+                   public BuildHost {
   public:
     CMainFrame(wxDocManager* manager, FrameContext context);
     ~CMainFrame() override;
 
-    SolutionWorkspace& Workspace() { return *workspace_; }
-    CProcessRunner& Runner() { return *runner_; }
+    SolutionWorkspace& Workspace() override { return *workspace_; }
+    CProcessRunner& Runner() override { return *runner_; }
     DebuggerFlags& Debugger() { return debugger_; }
     FramePanes& Panes() { return *panes_; }
     // "" means the build shell, make and the cross tools come from the search path.
-    const std::string& ToolchainRoot() const { return toolchainRoot_; }
+    std::string ToolchainRoot() override { return toolchainRoot_; }
+    COutputPane* OutputPane(int paneId) const;
+    BuildCommands& Builds() { return *buildCommands_; }
 
     void ShowPane(int id);
     void CloseDebugPanes();
@@ -76,6 +91,40 @@ class CMainFrame : public MainFrameBase, public SolutionHost {
     // Position, size and maximised state as saved at the last close.
     void RestorePlacement();
 
+    // SolutionCommandHost
+    SettingsStore& Store() override { return context_.store; }
+    AppSettings& Settings() override { return context_.settings; }
+    wxWindow* DialogParent() override { return this; }
+    int RunDialog(wxDialog& dialog) override;
+    bool ChooseFilesToOpen(std::string& paths, const std::string& title, long flags, bool open,
+                           const std::string& filter) override;
+    bool SaveModifiedDocuments() override;
+    void CloseAllDocuments() override;
+    std::optional<ActiveSourceView> ActiveSourceViewInfo() override;
+    OpenResult OpenDocumentFile(const std::string& path) override;
+    void MoveCaretToLine(int line) override;
+    void SolutionOpened() override;
+    void ProjectInserted(ProjectEntry& entry) override;
+    void ProjectRemoved(const std::string& entryName) override;
+    void ActiveProjectChanged() override;
+    void SolutionClosed() override;
+
+    // SolutionExplorerHost
+    void ShowExplorerPane() override;
+    void ShowSolutionProperties() override;
+    void ShowProjectSettings() override {}
+    void SourceFileAdded(Project& project, const std::string& storedName) override {}
+    void SourceFileRemoved(Project& project, const std::string& storedName) override {}
+    void EndProgram() override;
+
+    // BuildHost
+    Project* ActiveProject() override;
+    bool IsDebugging() override { return debugger_.active; }
+    void ShowBuildPane() override;
+    bool SaveAllDocuments() override { return SaveModifiedDocuments(); }
+    std::optional<std::string> ActiveSourceTitle() override;
+    bool WriteBuildLog() override;
+
     // Starts Flashwick2 from the install directory; false after a message.
     bool LaunchFlashwick();
 
@@ -86,9 +135,12 @@ class CMainFrame : public MainFrameBase, public SolutionHost {
     void BindCommand(int command, std::function<void()> handler);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnTabRightDown(wxAuiNotebookEvent& event);
-    intptr_t OnSolutionOpen(bool loaded);
-    void SaveAllDocuments();
-    void CloseAllDocuments();
+    void RegisterPaneWindows();
+    void BindSolutionAndBuildCommands();
+    void StartBackgroundWorkers();
+    void OpenFileAtLine(const std::string& file, int line);
+    void SaveAllToOwnPaths();
+    void CloseAll();
     void ShowAbout();
     void SavePlacement();
     void OnDropFiles(wxDropFilesEvent& event);
@@ -100,6 +152,9 @@ class CMainFrame : public MainFrameBase, public SolutionHost {
     std::unique_ptr<CProcessRunner> runner_;
     std::unique_ptr<RecentSolutionList> recentSolutions_;
     std::unique_ptr<SolutionWorkspace> workspace_;
+    std::unique_ptr<SolutionCommands> solutionCommands_;
+    std::unique_ptr<BuildCommands> buildCommands_;
+    SolutionExplorer* explorer_ = nullptr;
     DebuggerFlags debugger_;
     std::string toolchainRoot_;
     std::set<int> handled_;  // commands with a handler here

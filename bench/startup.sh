@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Launch time until the main window of the program is mapped, under Xvfb:
+# Corvane against Geany and Code::Blocks (installed here if missing). Each
+# program gets its own settings folder and one unmeasured first start (which
+# may show first-use dialogs); then the median of RUNS launches is printed.
+#   bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUNS="${1:-7}"
+for p in geany codeblocks xvfb xdotool; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p" >/dev/null
+done
+[[ -x build/bin/corvane ]] || ./scripts/build.sh >/dev/null
+
+cat > "${TMPDIR:-/tmp}/corvane-startup-measure.sh" <<'INNER'
+launch() {  # HOME-DIR WINDOW-NAME-REGEX COMMAND... ; prints ms until that window is mapped
+  local home="$1" pattern="$2"; shift 2
+  local start end pid
+  start=$(date +%s%N)
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" "$@" >/dev/null 2>&1 &
+  pid=$!
+  local deadline=$(( start + 30000000000 ))
+  until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do
+    sleep 0.002
+    if (( $(date +%s%N) > deadline )); then break; fi
+  done
+  end=$(date +%s%N)
+  sleep 1  # let a first start finish writing its settings
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  echo $(( (end - start) / 1000000 ))
+}
+first_start() {  # HOME-DIR WINDOW-NAME-REGEX COMMAND... ; answers first-use dialogs, quits cleanly
+  local home="$1" pattern="$2"; shift 2
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" "$@" >/dev/null 2>&1 &
+  local pid=$! main=""
+  for _ in $(seq 300); do
+    for dialog in $(xdotool search --onlyvisible --name "auto-detection|Tip of the Day" 2>/dev/null); do
+      xdotool key Return 2>/dev/null || true  # the dialog has the focus (no window manager)
+    done
+    main=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) && [[ -n "$main" ]] && break
+    sleep 0.1
+  done
+  sleep 1
+  [[ -n "$main" ]] && xdotool key ctrl+q 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+}
+measure() {  # NAME WINDOW-NAME-REGEX COMMAND...
+  local name="$1"; shift
+  local home; home="$(mktemp -d)"
+  first_start "$home" "$@"
+  local times=()
+  for _ in $(seq "$RUNS"); do times+=("$(launch "$home" "$@")"); done
+  rm -rf "$home"
+  echo "$name $(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (RUNS + 1) / 2 ))p")"
+}
+measure corvane '^\[Corvane\]' ./build/bin/corvane --nosplash
+measure geany 'Geany' geany --new-instance
+measure codeblocks 'Code::Blocks' codeblocks --no-splash-screen --no-check-associations --no-dde --no-ipc
+INNER
+
+export GDK_GL=disable RUNS
+xvfb-run -a -s "-screen 0 1400x900x24 -noreset" bash "${TMPDIR:-/tmp}/corvane-startup-measure.sh" |
+  awk '{ ms[$1] = $2; print $1 ": " $2 " ms (median)" }
+       END { printf "ratio corvane/geany: %.2f, corvane/codeblocks: %.2f\n",
+             ms["corvane"] / ms["geany"], ms["corvane"] / ms["codeblocks"] }'

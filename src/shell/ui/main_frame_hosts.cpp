@@ -1,0 +1,218 @@
+// The main frame as the solution commands, the solution explorer and the
+// build commands see it, and the wiring of those commands to the menus.
+#include <wx/textctrl.h>
+
+#include "build/build_goals.h"
+#include "build/rich_text_writer.h"
+#include "build/ui/output_pane.h"
+#include "build/ui/user_command_dialog.h"
+#include "common/maker_info.h"
+#include "common/ui_bridge.h"
+#include "editor/ui/corvane_doc.h"
+#include "editor/ui/corvane_view.h"
+#include "project/project.h"
+#include "project/ui/new_project_command.h"
+#include "project/ui/solution_commands.h"
+#include "shell/app_settings.h"
+#include "shell/local_clock.h"
+#include "shell/ui/frame_panes.h"
+#include "shell/ui/information_dialog.h"
+#include "shell/ui/main_frame.h"
+#include "shell/update_workers.h"
+
+namespace corvane {
+
+namespace {
+
+CCorvaneView* ActiveSourceWindow(wxDocManager& docs) {
+    auto* view = dynamic_cast<CCorvaneView*>(docs.GetCurrentView());
+    return view && dynamic_cast<CCorvaneDoc*>(view->GetDocument()) ? view : nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::RegisterPaneWindows() {
+    auto output = [this](OutputPaneKind kind) {
+        return [this, kind](wxWindow* parent, const wxFont&) -> wxWindow* {
+            auto* pane = new COutputPane(parent, kind, [this](const std::string& file, int line) {
+                OpenFileAtLine(file, line);
+            });
+            if (kind == OutputPaneKind::Build) {
+                RichTextWriter welcome;
+                welcome.Size(kPaneHalfPoints)
+                    .Black()
+                    .Append(std::string("  ============ Welcome to Corvane (") + kMakerWebAddress +
+                            ")  ============\n");
+                pane->AppendRuns(welcome.TakePending());
+            }
+            return pane;
+        };
+    };
+    RegisterPaneFactory(pane::Build, output(OutputPaneKind::Build));
+    RegisterPaneFactory(pane::Find1, output(OutputPaneKind::Find));
+    RegisterPaneFactory(pane::Find2, output(OutputPaneKind::Find));
+    RegisterPaneFactory(pane::SolutionExplorer, [this](wxWindow* parent, const wxFont&) {
+        explorer_ = new SolutionExplorer(parent, *this);
+        return explorer_;
+    });
+}
+
+void CMainFrame::BindSolutionAndBuildCommands() {
+    SolutionCommands& s = *solutionCommands_;
+    BindCommand(cmd::OpenSolution, [&s] { s.OnOpenSolution(); });
+    BindCommand(cmd::OpenProject, [&s] { s.OnOpenProject(); });
+    BindCommand(cmd::BlankSolution, [&s] { s.OnBlankSolution(); });
+    BindCommand(cmd::SaveSolution, [&s] { s.OnSaveSolution(); });
+    BindCommand(cmd::CloseSolution, [&s] { s.CloseSolution(); });
+    BindCommand(cmd::InsertProject, [&s] { s.OnInsertProject(); });
+    BindCommand(cmd::SetActiveProject, [&s] { s.OnSelectActiveProject(); });
+    BindCommand(cmd::SolutionProperties, [&s] { s.OnSolutionProperty(); });
+    BindCommand(cmd::NewProject, [this] {
+        RunNewProjectCommand({*workspace_, context_.store, context_.settings, context_.installDir,
+                              this, [](wxDialog& d) { return d.ShowModal(); },
+                              [this] { SolutionOpened(); }});
+    });
+
+    for (int id : {cmd::BuildProject, cmd::CompileFile, cmd::CleanAll, cmd::RebuildAll,
+                   cmd::BuildBinary, cmd::BuildHex, cmd::BuildDisassembly})
+        BindCommand(id, [this, id] { buildCommands_->Run(*GoalOfCommand(id)); });
+    BindCommand(cmd::StopBuild, [this] { buildCommands_->Stop(); });
+    BindCommand(cmd::UserCommandAfterBuild, [this] {
+        if (Project* project = ActiveProject()) EditUserCommand(this, *project);
+    });
+}
+
+void CMainFrame::StartBackgroundWorkers() {
+    context_.bridge.Register(kMsgSolutionOpen, [this](intptr_t loaded, intptr_t) {
+        return solutionCommands_->OnSolutionOpen(loaded != 0);
+    });
+    context_.bridge.Register(kMsgVersionUp, [this](intptr_t newest, intptr_t) {
+        return HandleVersionUp(static_cast<int>(newest), context_.settings, context_.store,
+                               SystemLocalDate, [this](int) {
+                                   return ShowNewVersionInformation(this,
+                                                                    ProductPageUrl(context_.store));
+                               });
+    });
+    context_.bridge.Register(kMsgAdfeed, [this](intptr_t, intptr_t) {
+        return HandleAdfeed(context_.store, SystemLocalDate);
+    });
+    const LocalDate today = SystemLocalDate();
+    std::thread update =
+        StartUpdateCheckIfDue(context_.settings, today, context_.store, context_.bridge);
+    if (update.joinable()) update.detach();
+    std::thread banner = StartBannerFetchIfDue(context_.settings, today, context_.installDir,
+                                               context_.store, context_.bridge);
+    if (banner.joinable()) banner.detach();
+}
+
+COutputPane* CMainFrame::OutputPane(int paneId) const {
+    return dynamic_cast<COutputPane*>(panes_->Window(paneId));
+}
+
+void CMainFrame::OpenFileAtLine(const std::string& file, int line) {
+    std::string path = file;
+    if (!path.empty() && path.front() != '/') path = ActiveProjectDirectory() + path;
+    if (context_.openDocument(path) != OpenResult::Document) return;
+    MoveCaretToLine(line);
+    if (CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager()))
+        view->GetFrame()->SetFocus();
+}
+
+int CMainFrame::RunDialog(wxDialog& dialog) {
+    return dialog.ShowModal();
+}
+
+bool CMainFrame::ChooseFilesToOpen(std::string& paths, const std::string& title, long flags,
+                                   bool open, const std::string& filter) {
+    return context_.chooseFiles && context_.chooseFiles(paths, title, flags, open, filter);
+}
+
+bool CMainFrame::SaveModifiedDocuments() {
+    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
+        if (doc->IsModified() && !doc->OnSaveModified()) return false;
+    return true;
+}
+
+void CMainFrame::CloseAllDocuments() {
+    // Asked before: closing must not ask a second time.
+    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector()) doc->Modify(false);
+    GetDocumentManager()->CloseDocuments(true);
+}
+
+std::optional<ActiveSourceView> CMainFrame::ActiveSourceViewInfo() {
+    CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager());
+    if (!view) return std::nullopt;
+    auto* doc = static_cast<CCorvaneDoc*>(view->GetDocument());
+    return ActiveSourceView{std::string(doc->GetTitle().utf8_str()), view->CurrentLine1()};
+}
+
+OpenResult CMainFrame::OpenDocumentFile(const std::string& path) {
+    return context_.openDocument(path);
+}
+
+void CMainFrame::MoveCaretToLine(int line) {
+    if (CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager())) view->ShowLine(line, -1);
+}
+
+void CMainFrame::SolutionOpened() {
+    if (Solution* solution = workspace_->OpenSolution()) {
+        if (explorer_) explorer_->FillTree(*solution);
+        SetTitle("[Corvane] " + wxString::FromUTF8(solution->name.c_str()));
+    }
+}
+
+void CMainFrame::ProjectInserted(ProjectEntry& entry) {
+    if (explorer_) explorer_->AddProject(entry);
+}
+
+void CMainFrame::ProjectRemoved(const std::string& entryName) {
+    if (explorer_) explorer_->RemoveProject(entryName);
+}
+
+void CMainFrame::ActiveProjectChanged() {
+    if (explorer_) explorer_->ShowActiveProject();
+}
+
+void CMainFrame::SolutionClosed() {
+    if (explorer_) explorer_->ClearTree();
+    for (int id : {pane::Build, pane::Find1, pane::Find2})
+        if (COutputPane* output = OutputPane(id)) output->ClearText();
+    if (auto* console = dynamic_cast<wxTextCtrl*>(panes_->Window(pane::Debug))) console->Clear();
+    SetTitle("[Corvane]");
+}
+
+void CMainFrame::ShowExplorerPane() {
+    ShowPane(pane::SolutionExplorer);
+}
+
+void CMainFrame::ShowSolutionProperties() {
+    solutionCommands_->OnSolutionProperty();
+}
+
+void CMainFrame::EndProgram() {
+    // The tree no longer matches the solution; closing still offers to save
+    // the user's documents first.
+    Close();
+}
+
+Project* CMainFrame::ActiveProject() {
+    return workspace_->ActiveProject();
+}
+
+void CMainFrame::ShowBuildPane() {
+    ShowPane(pane::Build);
+    if (CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager()))
+        view->GetFrame()->SetFocus();
+}
+
+std::optional<std::string> CMainFrame::ActiveSourceTitle() {
+    CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager());
+    if (!view) return std::nullopt;
+    return std::string(view->GetDocument()->GetTitle().utf8_str());
+}
+
+bool CMainFrame::WriteBuildLog() {
+    return context_.settings.writeBuildLog;
+}
+
+}  // namespace corvane
