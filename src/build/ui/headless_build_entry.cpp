@@ -7,21 +7,10 @@
 #include <cstdio>
 
 #include "build/headless_build.h"
+#include "shell/ui/wx_diagnostics.h"
 #include "shell/ui/wx_settings_store.h"
 
 namespace corvane {
-
-namespace {
-
-void AssertToStderr(const wxString& file, int line, const wxString& func, const wxString& cond,
-                    const wxString& msg) {
-    std::fprintf(
-        stderr, "corvane: internal check failed at %s:%d in %s: %s %s\n",
-        static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(func.utf8_str()),
-        static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
-}
-
-}  // namespace
 
 int RunHeadlessBuildWithUserSettings(const CommandLine& commandLine) {
     // Only wx's base library is started: a console application object keeps
@@ -32,8 +21,7 @@ int RunHeadlessBuildWithUserSettings(const CommandLine& commandLine) {
         std::fprintf(stderr, "corvane: cannot initialise\n");
         return kHeadlessNoBuild;
     }
-    wxSetAssertHandler(AssertToStderr);
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    RouteWxDiagnosticsToStderr();
     WxSettingsStore settings(WxSettingsStore::UserStorePath("Corvane R2", "Corvane"));
     return HeadlessBuild(commandLine, settings);
 }

@@ -18,6 +18,7 @@
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/splash_window.h"
+#include "shell/ui/wx_diagnostics.h"
 #include "shell/ui/wx_message_sink.h"
 #include "shell/ui/wx_settings_store.h"
 #include "shell/ui/wx_ui_bridge.h"
@@ -25,18 +26,6 @@
 wxIMPLEMENT_APP_NO_MAIN(corvane::CCorvaneApp);
 
 namespace corvane {
-
-namespace {
-
-void AssertToStderr(const wxString& file, int line, const wxString& func, const wxString& cond,
-                    const wxString& msg) {
-    std::fprintf(
-        stderr, "corvane: internal check failed at %s:%d in %s: %s %s\n",
-        static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(func.utf8_str()),
-        static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
-}
-
-}  // namespace
 
 std::string FindInstallDirectory() {
     std::error_code ec;
@@ -54,8 +43,7 @@ SettingsStore& CCorvaneApp::Store() {
 }
 
 bool CCorvaneApp::OnInit() {
-    wxSetAssertHandler(AssertToStderr);
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    RouteWxDiagnosticsToStderr();
     SetMessageSink(std::make_shared<WxMessageSink>());
     InstallMakefileGenerator();
     SetAppName("Corvane");
