@@ -36,13 +36,14 @@ first_start() {  # HOME-DIR WINDOW-NAME-REGEX COMMAND... ; answers first-use dia
   local pid=$! main=""
   for _ in $(seq 300); do
     for dialog in $(xdotool search --onlyvisible --name "auto-detection|Tip of the Day" 2>/dev/null); do
-      xdotool key Return 2>/dev/null || true  # the dialog has the focus (no window manager)
+      xdotool mousemove --window "$dialog" 20 20 key Return 2>/dev/null || true
     done
     main=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) && [[ -n "$main" ]] && break
     sleep 0.1
   done
   sleep 1
-  [[ -n "$main" ]] && xdotool key ctrl+q 2>/dev/null || true
+  # Without a window manager the keyboard follows the pointer.
+  [[ -n "$main" ]] && xdotool mousemove --window "$main" 200 200 key ctrl+q 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
