@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include <wx/checklst.h>
 #include <wx/treectrl.h>
 #include <filesystem>
 #include "build/ui/output_pane.h"
@@ -17,6 +18,7 @@
 #include "shell/app_settings.h"
 #include "shell/process_runner.h"
 #include "shell/settings_store.h"
+#include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/wx_ui_bridge.h"
 #include "support/test_environment.h"
@@ -144,6 +146,27 @@ TEST_F(MainFrameGuiTest, MissingDownloaderNamesItsFullPath) {
     CMainFrame& frame = CreateFrame();
     EXPECT_FALSE(frame.LaunchFlashwick());
     EXPECT_EQ(sink_->Messages(), std::vector<std::string>{"/nowhere/flashwick2 was not found "});
+}
+
+TEST_F(MainFrameGuiTest, CustomizeShowsAndHidesToolbars) {
+    CMainFrame& frame = CreateFrame();
+    auto& manager = *wxAuiManager::GetManager(&frame);
+    CustomizeDialog dialog(&frame, manager, *frame.GetMenuBar());
+    // The toolbar list is the dialog's one check list box.
+    std::function<wxCheckListBox*(wxWindow*)> find = [&](wxWindow* w) -> wxCheckListBox* {
+        if (auto* c = wxDynamicCast(w, wxCheckListBox)) return c;
+        for (auto* child : w->GetChildren())
+            if (auto* c = find(child)) return c;
+        return nullptr;
+    };
+    wxCheckListBox* toolbars = find(&dialog);
+    ASSERT_NE(toolbars, nullptr);
+    ASSERT_EQ(toolbars->GetCount(), 6u);
+    EXPECT_TRUE(toolbars->IsChecked(5));
+    toolbars->Check(5, false);  // "Debug"
+    dialog.Apply();
+    EXPECT_FALSE(manager.GetPane("Debug").IsShown());
+    EXPECT_TRUE(manager.GetPane("Build").IsShown());
 }
 
 TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) {

@@ -29,6 +29,7 @@
 #include "shell/settings_store.h"
 #include "shell/toolchain_env.h"
 #include "shell/ui/command_ids.h"
+#include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_menus.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/frame_theme.h"
@@ -168,6 +169,10 @@ void CMainFrame::BindCommands() {
     BindCommand(cmd::SaveAll, [this] { SaveAllToOwnPaths(); });
     BindCommand(cmd::CloseAll, [this] { CloseAll(); });
     BindCommand(cmd::ExecuteFlashwick, [this] { LaunchFlashwick(); });
+    BindCommand(cmd::CustomizeToolbars, [this] {
+        CustomizeDialog dialog(this, manager_, *GetMenuBar());
+        if (dialog.ShowModal() == wxID_OK) dialog.Apply();
+    });
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, wxID_ABOUT);
     Bind(
