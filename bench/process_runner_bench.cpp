@@ -7,6 +7,9 @@
 //    interval of builds (10 ms) and of the debugger reader (100 ms), and for
 //    comparison a loop that sleeps blind for the idle interval.
 // Run: build-*/bench/process_runner_bench [megabytes]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -81,6 +84,30 @@ std::string MakeTextFile(const std::filesystem::path& dir, size_t megabytes) {
     return path;
 }
 
+// The floor of any pipe reader: cat into a pipe of the runner's size, read
+// by plain blocking reads of 1 MiB, with no polling and no lines.
+size_t BlockingPipeRead(const std::string& file) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) std::abort();
+    fcntl(fds[0], F_SETPIPE_SZ, 1024 * 1024);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    const char* argv[] = {"cat", file.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "cat", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+        std::abort();
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::vector<char> buffer(1024 * 1024);
+    size_t total = 0;
+    for (ssize_t n; (n = read(fds[0], buffer.data(), buffer.size())) > 0;) total += n;
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return total;
+}
+
 double TimeSeconds(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
@@ -98,6 +125,7 @@ void Throughput(size_t megabytes) {
 
     std::vector<double> catNull;
     std::vector<double> catPipe;
+    std::vector<double> plainPipe;
     std::vector<double> runner;
     size_t received = 0;
     size_t lines = 0;
@@ -106,6 +134,9 @@ void Throughput(size_t megabytes) {
             TimeSeconds([&] { corvane::RunAndWait("cat " + quoted, "/dev/null", ""); }));
         catPipe.push_back(TimeSeconds([&] {
             corvane::RunAndWait("/bin/sh -c \"cat " + quoted + " | cat\"", "/dev/null", "");
+        }));
+        plainPipe.push_back(TimeSeconds([&] {
+            if (BlockingPipeRead(file) != static_cast<size_t>(bytes)) std::abort();
         }));
         runner.push_back(TimeSeconds([&] {
             CProcessRunner child;
@@ -129,10 +160,15 @@ void Throughput(size_t megabytes) {
                 rate(Median(catNull)));
     std::printf("  cat FILE | cat > /dev/null    %8.1f ms  %7.0f MB/s\n", Median(catPipe) * 1e3,
                 rate(Median(catPipe)));
+    std::printf("  cat FILE | blocking reads      %8.1f ms  %7.0f MB/s\n", Median(plainPipe) * 1e3,
+                rate(Median(plainPipe)));
     std::printf("  CProcessRunner + PollLines    %8.1f ms  %7.0f MB/s\n", Median(runner) * 1e3,
                 rate(Median(runner)));
-    std::printf("  ratio to cat > /dev/null: %.2fx (goal >= 0.5x); to cat through a pipe: %.2fx\n",
-                Median(catNull) / Median(runner), Median(catPipe) / Median(runner));
+    std::printf(
+        "  ratio to cat > /dev/null: %.2fx (goal >= 0.5x); to cat through a pipe: %.2fx;\n"
+        "  to the plain blocking reader: %.2fx\n",
+        Median(catNull) / Median(runner), Median(catPipe) / Median(runner),
+        Median(plainPipe) / Median(runner));
 }
 
 // The loop as first written for the original platform: a blind sleep after

@@ -20,7 +20,11 @@ namespace corvane {
 
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
+// A pipe as large as an unprivileged process may ask for, read in one call:
+// a fast child (a verbose build, a grep over a big tree) then costs a wake-up
+// per megabyte instead of one per 64 KiB.
+constexpr size_t kBufferSize = 1024 * 1024;
+constexpr size_t kPipeSize = 1024 * 1024;
 // How long stopped programs get to react to SIGTERM (make removes the target
 // it was writing) before whatever is left is killed.
 constexpr auto kStopGrace = std::chrono::milliseconds(300);
@@ -117,6 +121,7 @@ bool CProcessRunner::Start(const std::string& commandLine) {
     UniqueFd outputRead(output[0]);
     UniqueFd outputWrite(output[1]);
     fcntl(outputRead.Get(), F_SETFL, O_NONBLOCK);
+    fcntl(outputRead.Get(), F_SETPIPE_SZ, static_cast<int>(kPipeSize));
 
     SpawnOptions options;
     options.stdinFd = inputRead.Get();
