@@ -30,21 +30,30 @@ launch() {  # HOME-DIR WINDOW-NAME-REGEX COMMAND... ; prints ms until that windo
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
   echo $(( (end - start) / 1000000 ))
 }
+# Code::Blocks asks about its compilers at its first start and about its
+# changed layout when it quits; Return takes each dialog's default button.
+# Without a window manager the keyboard follows the pointer.
+answer_dialogs() {
+  for dialog in $(xdotool search --onlyvisible --name "auto-detection|Tip of the Day|Layout changed" 2>/dev/null); do
+    xdotool mousemove --window "$dialog" 20 20 key Return 2>/dev/null || true
+  done
+}
 first_start() {  # HOME-DIR WINDOW-NAME-REGEX COMMAND... ; answers first-use dialogs, quits cleanly
   local home="$1" pattern="$2"; shift 2
   HOME="$home" XDG_CONFIG_HOME="$home/.config" "$@" >/dev/null 2>&1 &
   local pid=$! main=""
   for _ in $(seq 300); do
-    for dialog in $(xdotool search --onlyvisible --name "auto-detection|Tip of the Day" 2>/dev/null); do
-      xdotool mousemove --window "$dialog" 20 20 key Return 2>/dev/null || true
-    done
+    answer_dialogs
     main=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) && [[ -n "$main" ]] && break
     sleep 0.1
   done
   sleep 1
-  # Without a window manager the keyboard follows the pointer.
   [[ -n "$main" ]] && xdotool mousemove --window "$main" 200 200 key ctrl+q 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    answer_dialogs
+    sleep 0.1
+  done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
 measure() {  # NAME WINDOW-NAME-REGEX COMMAND...
