@@ -7,6 +7,11 @@ void DirectUiBridge::Register(const std::string& name, MessageHandler handler) {
     handlers_[name] = std::move(handler);
 }
 
+void DirectUiBridge::Unregister(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    handlers_.erase(name);
+}
+
 intptr_t DirectUiBridge::SendAndWait(const std::string& name, intptr_t first, intptr_t second) {
     MessageHandler handler;
     {

@@ -24,6 +24,9 @@ class UiBridge {
     virtual ~UiBridge() = default;
     // Registers (or replaces) the handler of a named message.
     virtual void Register(const std::string& name, MessageHandler handler) = 0;
+    // Removes the handler: an owner going away calls this, so that a message
+    // already on its way no longer reaches it.
+    virtual void Unregister(const std::string& name) = 0;
     // Runs the named message's handler on the GUI thread and waits for its
     // result; 0 when no handler is registered.
     virtual intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) = 0;
@@ -35,6 +38,7 @@ class UiBridge {
 class DirectUiBridge : public UiBridge {
   public:
     void Register(const std::string& name, MessageHandler handler) override;
+    void Unregister(const std::string& name) override;
     intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) override;
     void Post(std::function<void()> task) override;
 

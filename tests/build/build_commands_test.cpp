@@ -169,7 +169,9 @@ TEST_F(BuildCommandsTest, CommandsAreEnabledByTheFrameState) {
         host_.debugging = c.debugging;
         project_.executable = !c.library;
         host_.sourceTitle = c.title;
-        if (c.busyRunner) ASSERT_TRUE(host_.runner.Start("sleep 5"));
+        if (c.busyRunner) {
+            ASSERT_TRUE(host_.runner.Start("sleep 5"));
+        }
         EXPECT_EQ(Commands().CanRun(c.goal), c.expected) << c.title.value_or("") << c.busyRunner;
         host_.runner.Stop(kStoppedExitStatus);
     }

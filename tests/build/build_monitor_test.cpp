@@ -20,6 +20,7 @@ using test::RecordingPane;
 class QueuedBridge : public UiBridge {
   public:
     void Register(const std::string&, MessageHandler) override {}
+    void Unregister(const std::string&) override {}
     intptr_t SendAndWait(const std::string&, intptr_t, intptr_t) override { return 0; }
     void Post(std::function<void()> task) override {
         std::lock_guard lock(mutex_);

@@ -142,6 +142,20 @@ TEST_F(MainFrameGuiTest, ClosingDuringABuildStopsTheChildWithoutAQuestion) {
     EXPECT_TRUE(sink_->Messages().empty());
 }
 
+TEST_F(MainFrameGuiTest, WorkerResultArrivingAfterTheFrameIsGoneReachesNoHandler) {
+    CreateFrame();
+    // A worker's result is on its way when the frame closes (the update
+    // check of a slow server, a solution still loading).
+    intptr_t answer = -1;
+    std::thread worker([&] { answer = bridge_.SendAndWait(kMsgVersionUp, 1, 0); });
+    while (!wxTheApp->HasPendingEvents()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    DestroyFrame();
+    wxTheApp->ProcessPendingEvents();
+    worker.join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(sink_->Messages().empty());
+}
+
 TEST_F(MainFrameGuiTest, MissingDownloaderNamesItsFullPath) {
     CMainFrame& frame = CreateFrame();
     EXPECT_FALSE(frame.LaunchFlashwick());

@@ -35,7 +35,7 @@ std::string FindInstallDirectory() {
     return dir.empty() || dir.back() == '/' ? dir : dir + "/";
 }
 
-CCorvaneApp::CCorvaneApp() : bridge_(std::make_unique<WxUiBridge>()) {}
+CCorvaneApp::CCorvaneApp() : bridge_(new WxUiBridge) {}
 CCorvaneApp::~CCorvaneApp() = default;
 
 SettingsStore& CCorvaneApp::Store() {

@@ -55,7 +55,9 @@ class CCorvaneApp : public wxApp {
     CEditorSettings editorSettings_;
     std::string lastOpenDirectory_;
     std::unique_ptr<WxSettingsStore> store_;
-    std::unique_ptr<WxUiBridge> bridge_;
+    // Never deleted: detached workers (update check, banner, solution load)
+    // may still send through it while the program ends.
+    WxUiBridge* bridge_;
     std::unique_ptr<AppEditorHost> editorHost_;
     wxDocManager* docManager_ = nullptr;
     CMainFrame* mainFrame_ = nullptr;

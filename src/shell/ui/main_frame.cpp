@@ -102,6 +102,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
 }
 
 CMainFrame::~CMainFrame() {
+    StopReceivingMessages();
     buildCommands_.reset();  // stops a running build and waits for its monitor
     manager_.UnInit();
 }

@@ -138,6 +138,9 @@ class CMainFrame : public MainFrameBase,
     void RegisterPaneWindows();
     void BindSolutionAndBuildCommands();
     void StartBackgroundWorkers();
+    // The workers are detached; what they send after the frame is gone must
+    // not reach it.
+    void StopReceivingMessages();
     void OpenFileAtLine(const std::string& file, int line);
     void SaveAllToOwnPaths();
     void CloseAll();

@@ -105,6 +105,11 @@ void CMainFrame::StartBackgroundWorkers() {
     if (banner.joinable()) banner.detach();
 }
 
+void CMainFrame::StopReceivingMessages() {
+    for (const char* message : {kMsgSolutionOpen, kMsgVersionUp, kMsgAdfeed})
+        context_.bridge.Unregister(message);
+}
+
 COutputPane* CMainFrame::OutputPane(int paneId) const {
     return dynamic_cast<COutputPane*>(panes_->Window(paneId));
 }

@@ -12,6 +12,11 @@ void WxUiBridge::Register(const std::string& name, MessageHandler handler) {
     handlers_[name] = std::move(handler);
 }
 
+void WxUiBridge::Unregister(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    handlers_.erase(name);
+}
+
 MessageHandler WxUiBridge::Find(const std::string& name) {
     std::lock_guard lock(mutex_);
     auto it = handlers_.find(name);
@@ -19,12 +24,16 @@ MessageHandler WxUiBridge::Find(const std::string& name) {
 }
 
 intptr_t WxUiBridge::SendAndWait(const std::string& name, intptr_t first, intptr_t second) {
-    MessageHandler handler = Find(name);
-    if (!handler) return 0;
-    if (wxThread::IsMain() || !wxTheApp) return handler(first, second);
+    if (wxThread::IsMain() || !wxTheApp) {
+        MessageHandler handler = Find(name);
+        return handler ? handler(first, second) : 0;
+    }
     std::promise<intptr_t> result;
     std::future<intptr_t> done = result.get_future();
-    wxTheApp->CallAfter([&] { result.set_value(handler(first, second)); });
+    wxTheApp->CallAfter([&] {
+        MessageHandler handler = Find(name);
+        result.set_value(handler ? handler(first, second) : 0);
+    });
     return done.get();
 }
 
