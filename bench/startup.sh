@@ -56,18 +56,32 @@ first_start() {  # HOME-DIR WINDOW-NAME-REGEX COMMAND... ; answers first-use dia
   done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
-measure() {  # NAME WINDOW-NAME-REGEX COMMAND...
-  local name="$1"; shift
-  local home; home="$(mktemp -d)"
-  first_start "$home" "$@"
-  local times=()
-  for _ in $(seq "$RUNS"); do times+=("$(launch "$home" "$@")"); done
-  rm -rf "$home"
-  echo "$name $(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (RUNS + 1) / 2 ))p")"
-}
-measure corvane '^\[Corvane\]' ./build/bin/corvane --nosplash
-measure geany 'Geany' geany --new-instance
-measure codeblocks 'Code::Blocks' codeblocks --no-splash-screen --no-check-associations --no-dde --no-ipc
+# The programs take turns, run after run, so that a change in the machine's
+# load during the measurement falls on all of them alike.
+programs=(
+  "corvane|^\\[Corvane\\]|./build/bin/corvane --nosplash"
+  "geany|Geany|geany --new-instance"
+  "codeblocks|Code::Blocks|codeblocks --no-splash-screen --no-check-associations --no-dde --no-ipc"
+)
+declare -A homes times
+for entry in "${programs[@]}"; do
+  IFS='|' read -r name pattern command <<<"$entry"
+  homes[$name]="$(mktemp -d)"
+  # shellcheck disable=SC2086  # the command is split into its words on purpose
+  first_start "${homes[$name]}" "$pattern" $command
+done
+for _ in $(seq "$RUNS"); do
+  for entry in "${programs[@]}"; do
+    IFS='|' read -r name pattern command <<<"$entry"
+    # shellcheck disable=SC2086
+    times[$name]+="$(launch "${homes[$name]}" "$pattern" $command) "
+  done
+done
+for entry in "${programs[@]}"; do
+  name="${entry%%|*}"
+  rm -rf "${homes[$name]}"
+  echo "$name $(tr ' ' '\n' <<<"${times[$name]}" | sed '/^$/d' | sort -n | sed -n "$(( (RUNS + 1) / 2 ))p")"
+done
 INNER
 
 export GDK_GL=disable RUNS
