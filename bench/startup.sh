@@ -7,10 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS="${1:-7}"
-for p in geany codeblocks xvfb xdotool; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p" >/dev/null
-done
+./scripts/install-deps.sh geany codeblocks >/dev/null
 [[ -x build/bin/corvane ]] || ./scripts/build.sh >/dev/null
 
 cat > "${TMPDIR:-/tmp}/corvane-startup-measure.sh" <<'INNER'

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Corvane, Flashwick2, the toolchain kit and the
-# tests need. Idempotent: asks apt only for packages that are missing.
+# tests need, and any packages named as arguments (the benchmarks' rivals).
+# Idempotent: asks apt only for packages that are missing.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,7 @@ PACKAGES=(
   exuberant-ctags grep make
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   gdb-multiarch qemu-system-arm python3
+  "$@"
 )
 
 missing=()
