@@ -109,6 +109,9 @@ SH
   esac
 }
 
+# Several test processes may make the kit at the same moment: each writes
+# its own temporary files, and every file appears whole through a rename.
+tmp=".tmp.$$"
 mkdir -p "$bin"
 for core in "${CORES[@]}"; do
   for tool in "${TOOLS[@]}"; do
@@ -117,15 +120,15 @@ for core in "${CORES[@]}"; do
     if [[ -f "$file" ]] && [[ "$(<"$file")" == "$text" ]]; then
       continue
     fi
-    printf '%s\n' "$text" >"$file.tmp"
-    chmod 755 "$file.tmp"
-    mv -f "$file.tmp" "$file"
+    printf '%s\n' "$text" >"$file$tmp"
+    chmod 755 "$file$tmp"
+    mv -f "$file$tmp" "$file"
   done
 done
 if ! cmp -s "$board" "$bin/tessel-board"; then
-  cp "$board" "$bin/tessel-board.tmp"
-  chmod 755 "$bin/tessel-board.tmp"
-  mv -f "$bin/tessel-board.tmp" "$bin/tessel-board"
+  cp "$board" "$bin/tessel-board$tmp"
+  chmod 755 "$bin/tessel-board$tmp"
+  mv -f "$bin/tessel-board$tmp" "$bin/tessel-board"
 fi
-printf '%s\n' "$stamp_text" >"$stamp.tmp"
-mv -f "$stamp.tmp" "$stamp"
+printf '%s\n' "$stamp_text" >"$stamp$tmp"
+mv -f "$stamp$tmp" "$stamp"

@@ -191,6 +191,23 @@ TEST(KitDiagnostics, CompilerAndAssemblerMessagesReachTheCaller) {
 
 // A board that cannot start says why in the debugger's output (not in the
 // remote protocol channel, where gdb would drop it).
+// Test processes that start together all make the kit at once: every one of
+// them must succeed and leave whole wrappers behind.
+TEST(KitGeneration, ManyProcessesMakingTheKitAtOnceAllSucceed) {
+    TempDir temp;
+    const std::string script =
+        ShellQuote(std::string(CORVANE_SOURCE_DIR) + "/toolchain/make-kit.sh");
+    ASSERT_EQ(RunIn(temp.path(), script + " serial").status, 0);
+    CommandResult run =
+        RunIn(temp.path(), "failed=0; pids=''; for i in 1 2 3 4 5 6; do " + script +
+                               " together & pids=\"$pids $!\"; done; "
+                               "for p in $pids; do wait $p || failed=$((failed+1)); "
+                               "done; echo failed=$failed");
+    EXPECT_NE(run.output.find("failed=0"), std::string::npos) << run.output;
+    CommandResult same = RunIn(temp.path(), "diff -r serial/bin together/bin");
+    EXPECT_EQ(same.status, 0) << same.output;
+}
+
 TEST(KitBoard, ExplainsWhyItCannotStart) {
     UseKit();
     TempDir temp;
