@@ -74,8 +74,8 @@ TEST_F(MainFrameGuiTest, HasTheFullMenuBarAndEveryPane) {
         EXPECT_NE(bar->FindMenu(title), wxNOT_FOUND) << title;
     EXPECT_NE(bar->FindItem(MenuIdForCommand(32839)), nullptr);
     EXPECT_EQ(bar->FindItem(MenuIdForCommand(32839))->GetItemLabel(), "Build &Project\tF7");
-    for (const auto& spec : PaneTable())
-        EXPECT_NE(frame.Panes().Window(spec.id), nullptr) << spec.id;
+    for (const auto& entry : PaneTable())
+        EXPECT_NE(frame.Panes().Window(entry.id), nullptr) << entry.id;
     EXPECT_EQ(frame.GetStatusBar()->GetFieldsCount(), 5);
 }
 

@@ -47,9 +47,9 @@ CustomizeDialog::CustomizeDialog(wxWindow* parent, wxAuiManager& manager, wxMenu
 wxWindow* CustomizeDialog::CreateToolbarsPage(wxWindow* parent) {
     auto* page = new wxPanel(parent);
     toolbars_ = new wxCheckListBox(page, wxID_ANY);
-    for (const auto& spec : ToolbarTable()) {
-        int index = toolbars_->Append(spec.name);
-        toolbars_->Check(index, manager_.GetPane(spec.name).IsShown());
+    for (const auto& entry : ToolbarTable()) {
+        int index = toolbars_->Append(entry.name);
+        toolbars_->Check(index, manager_.GetPane(entry.name).IsShown());
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(page, wxID_ANY, "Toolbars:"), 0, wxALL, 4);

@@ -163,16 +163,16 @@ wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
     return new wxPanel(parent);
 }
 
-const PaneSpec* FindSpec(int id) {
-    for (const auto& spec : PaneTable())
-        if (spec.id == id) return &spec;
+const PaneEntry* FindPaneEntry(int id) {
+    for (const auto& entry : PaneTable())
+        if (entry.id == id) return &entry;
     return nullptr;
 }
 
 }  // namespace
 
-const std::vector<PaneSpec>& PaneTable() {
-    static const std::vector<PaneSpec> panes = {
+const std::vector<PaneEntry>& PaneTable() {
+    static const std::vector<PaneEntry> panes = {
         {pane::ClassView, "Class View", kWorkspaceGroup},
         {pane::SolutionExplorer, "Solution Explorer", kWorkspaceGroup},
         {pane::Build, "Build", kOutputGroup},
@@ -229,19 +229,19 @@ void FramePanes::CreateDefaultLayout() {
         wxAuiPaneInfo info = place.info;
         manager_.AddPane(book, info.Name(place.name).Caption(place.name).CloseButton(true));
     }
-    for (const auto& spec : PaneTable()) {
-        wxWindow* parent = *spec.group ? static_cast<wxWindow*>(Group(spec.group)) : frame_;
-        auto factory = Factories().find(spec.id);
+    for (const auto& entry : PaneTable()) {
+        wxWindow* parent = *entry.group ? static_cast<wxWindow*>(Group(entry.group)) : frame_;
+        auto factory = Factories().find(entry.id);
         wxWindow* window = factory != Factories().end()
                                ? factory->second(parent, paneFont_)
-                               : MakeDefaultWindow(spec.id, parent, paneFont_);
-        windows_[spec.id] = window;
-        if (*spec.group) {
-            Group(spec.group)->AddPage(window, spec.caption);
+                               : MakeDefaultWindow(entry.id, parent, paneFont_);
+        windows_[entry.id] = window;
+        if (*entry.group) {
+            Group(entry.group)->AddPage(window, entry.caption);
         } else {
             manager_.AddPane(window, wxAuiPaneInfo()
-                                         .Name(PaneName(spec.id))
-                                         .Caption(spec.caption)
+                                         .Name(PaneName(entry.id))
+                                         .Caption(entry.caption)
                                          .Bottom()
                                          .BestSize(180, 140)
                                          .Hide());
@@ -262,25 +262,25 @@ wxWindow* FramePanes::Window(int id) const {
 }
 
 bool FramePanes::IsShown(int id) const {
-    const PaneSpec* spec = FindSpec(id);
-    if (!spec) return false;
-    if (!*spec->group) return manager_.GetPane(Window(id)).IsShown();
-    wxAuiNotebook* book = Group(spec->group);
+    const PaneEntry* entry = FindPaneEntry(id);
+    if (!entry) return false;
+    if (!*entry->group) return manager_.GetPane(Window(id)).IsShown();
+    wxAuiNotebook* book = Group(entry->group);
     return book->GetPageIndex(Window(id)) != wxNOT_FOUND && manager_.GetPane(book).IsShown();
 }
 
 void FramePanes::Show(int id) {
-    const PaneSpec* spec = FindSpec(id);
-    if (!spec) return;
+    const PaneEntry* entry = FindPaneEntry(id);
+    if (!entry) return;
     wxWindow* window = Window(id);
-    if (!*spec->group) {
+    if (!*entry->group) {
         manager_.GetPane(window).Show();
     } else {
-        wxAuiNotebook* book = Group(spec->group);
+        wxAuiNotebook* book = Group(entry->group);
         int index = book->GetPageIndex(window);
         if (index == wxNOT_FOUND) {
             window->Reparent(book);
-            book->AddPage(window, spec->caption);
+            book->AddPage(window, entry->caption);
             index = book->GetPageIndex(window);
         }
         book->SetSelection(index);
@@ -291,13 +291,13 @@ void FramePanes::Show(int id) {
 }
 
 void FramePanes::Close(int id) {
-    const PaneSpec* spec = FindSpec(id);
-    if (!spec) return;
+    const PaneEntry* entry = FindPaneEntry(id);
+    if (!entry) return;
     wxWindow* window = Window(id);
-    if (!*spec->group) {
+    if (!*entry->group) {
         manager_.GetPane(window).Hide();
     } else {
-        wxAuiNotebook* book = Group(spec->group);
+        wxAuiNotebook* book = Group(entry->group);
         int index = book->GetPageIndex(window);
         if (index != wxNOT_FOUND) book->RemovePage(index);
         window->Hide();
@@ -332,9 +332,9 @@ std::string FramePanes::SaveLayout() const {
         out << book->GetSelection() << '\n';
         out << "pane " << manager_.SavePaneInfo(manager_.GetPane(book)).utf8_str() << '\n';
     }
-    for (const auto& spec : PaneTable())
-        if (!*spec.group)
-            out << "pane " << manager_.SavePaneInfo(manager_.GetPane(Window(spec.id))).utf8_str()
+    for (const auto& entry : PaneTable())
+        if (!*entry.group)
+            out << "pane " << manager_.SavePaneInfo(manager_.GetPane(Window(entry.id))).utf8_str()
                 << '\n';
     return out.str();
 }
@@ -356,9 +356,9 @@ bool FramePanes::LoadLayout(const std::string& record) {
             if (numbers.empty()) return false;
             GroupPages g;
             for (size_t i = 0; i + 1 < numbers.size(); ++i) {
-                const PaneSpec* spec = FindSpec(std::atoi(numbers[i].c_str()));
-                if (!spec || line.substr(6, eq - 6) != spec->group) return false;
-                g.ids.push_back(spec->id);
+                const PaneEntry* entry = FindPaneEntry(std::atoi(numbers[i].c_str()));
+                if (!entry || line.substr(6, eq - 6) != entry->group) return false;
+                g.ids.push_back(entry->id);
             }
             g.selection = std::atoi(numbers.back().c_str());
             pages[line.substr(6, eq - 6)] = g;
@@ -372,11 +372,11 @@ bool FramePanes::LoadLayout(const std::string& record) {
     for (const auto& [name, g] : pages) {
         wxAuiNotebook* book = Group(name);
         while (book->GetPageCount() > 0) book->RemovePage(0);
-        for (const auto& spec : PaneTable())
-            if (spec.group == name) Window(spec.id)->Hide();
+        for (const auto& entry : PaneTable())
+            if (entry.group == name) Window(entry.id)->Hide();
         for (int id : g.ids) {
             Window(id)->Show();
-            book->AddPage(Window(id), FindSpec(id)->caption);
+            book->AddPage(Window(id), FindPaneEntry(id)->caption);
         }
         if (g.selection >= 0 && g.selection < static_cast<int>(book->GetPageCount()))
             book->SetSelection(g.selection);

@@ -40,13 +40,13 @@ enum : int {
 };
 }  // namespace pane
 
-struct PaneSpec {
+struct PaneEntry {
     int id;
     const char* caption;
     const char* group;  // "" for a pane of its own
 };
 
-const std::vector<PaneSpec>& PaneTable();
+const std::vector<PaneEntry>& PaneTable();
 // The twelve panes of a debug session, closed at start and when it ends.
 const std::vector<int>& DebugPaneIds();
 

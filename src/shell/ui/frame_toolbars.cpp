@@ -76,8 +76,8 @@ wxString Tooltip(int command) {
 
 }  // namespace
 
-const std::vector<ToolbarSpec>& ToolbarTable() {
-    static const std::vector<ToolbarSpec> bars = {
+const std::vector<ToolbarEntry>& ToolbarTable() {
+    static const std::vector<ToolbarEntry> bars = {
         {"Standard", {32828, 32829, 57600, 57601, 57603, 32777, 57607, 0, 57664}, 0, 0},
         {"Edit",
          {57635, 57634, 57637, 57643, 57644, 32967, 32968, 0, 32999, 33000, 32969, 32970, 33008,
@@ -101,11 +101,11 @@ void AddToolbars(wxAuiManager& manager, wxWindow* parent) {
                                 wxColour(117, 80, 123), wxColour(193, 125, 17),
                                 wxColour(164, 0, 0),    wxColour(32, 74, 135)};
     int index = 0;
-    for (const auto& spec : ToolbarTable()) {
+    for (const auto& entry : ToolbarTable()) {
         auto* bar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
         bar->SetToolBitmapSize(wxSize(16, 16));
-        for (int command : spec.buttons) {
+        for (int command : entry.buttons) {
             if (command == 0) {
                 bar->AddSeparator();
                 continue;
@@ -116,12 +116,12 @@ void AddToolbars(wxAuiManager& manager, wxWindow* parent) {
         }
         bar->Realize();
         manager.AddPane(bar, wxAuiPaneInfo()
-                                 .Name(spec.name)
-                                 .Caption(spec.name)
+                                 .Name(entry.name)
+                                 .Caption(entry.name)
                                  .ToolbarPane()
                                  .Top()
-                                 .Row(spec.row)
-                                 .Position(spec.position));
+                                 .Row(entry.row)
+                                 .Position(entry.position));
         ++index;
     }
 }

@@ -8,14 +8,14 @@ class wxWindow;
 
 namespace corvane {
 
-struct ToolbarSpec {
+struct ToolbarEntry {
     const char* name;          // also the pane name under which the layout is stored
     std::vector<int> buttons;  // command numbers; 0 is a separator
     int row;
     int position;
 };
 
-const std::vector<ToolbarSpec>& ToolbarTable();
+const std::vector<ToolbarEntry>& ToolbarTable();
 
 // Creates every toolbar as a pane of the manager.
 void AddToolbars(wxAuiManager& manager, wxWindow* parent);

@@ -367,8 +367,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     if (runner_->IsRunning()) runner_->Stop(kStoppedExitStatus);
 
     std::string bars;
-    for (const auto& spec : ToolbarTable())
-        bars += std::string(manager_.SavePaneInfo(manager_.GetPane(spec.name)).utf8_str()) + "\n";
+    for (const auto& entry : ToolbarTable())
+        bars += std::string(manager_.SavePaneInfo(manager_.GetPane(entry.name)).utf8_str()) + "\n";
     context_.store.SaveLayout(kCommandBarsRecord, bars);
     context_.store.SaveLayout(kNormalLayoutRecord, panes_->SaveLayout());
     SavePlacement();
