@@ -23,28 +23,31 @@ class UiBridge {
   public:
     virtual ~UiBridge() = default;
     // Registers (or replaces) the handler of a named message.
-    virtual void Register(const std::string& name, MessageHandler handler) = 0;
+    void Register(const std::string& name, MessageHandler handler);
     // Removes the handler: an owner going away calls this, so that a message
     // already on its way no longer reaches it.
-    virtual void Unregister(const std::string& name) = 0;
+    void Unregister(const std::string& name);
     // Runs the named message's handler on the GUI thread and waits for its
     // result; 0 when no handler is registered.
     virtual intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) = 0;
     // Runs a task on the GUI thread without waiting (pane updates).
     virtual void Post(std::function<void()> task) = 0;
+
+  protected:
+    // Runs the handler registered under name at this moment, on the calling
+    // thread; 0 when there is none.
+    intptr_t RunHandler(const std::string& name, intptr_t first, intptr_t second);
+
+  private:
+    std::mutex mutex_;
+    std::map<std::string, MessageHandler> handlers_;
 };
 
 // Runs every handler and task at once on the calling thread.
 class DirectUiBridge : public UiBridge {
   public:
-    void Register(const std::string& name, MessageHandler handler) override;
-    void Unregister(const std::string& name) override;
     intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) override;
     void Post(std::function<void()> task) override;
-
-  private:
-    std::mutex mutex_;
-    std::map<std::string, MessageHandler> handlers_;
 };
 
 }  // namespace corvane

@@ -19,8 +19,6 @@ using test::RecordingPane;
 // A GUI thread stand-in: posted tasks wait until the test runs them.
 class QueuedBridge : public UiBridge {
   public:
-    void Register(const std::string&, MessageHandler) override {}
-    void Unregister(const std::string&) override {}
     intptr_t SendAndWait(const std::string&, intptr_t, intptr_t) override { return 0; }
     void Post(std::function<void()> task) override {
         std::lock_guard lock(mutex_);

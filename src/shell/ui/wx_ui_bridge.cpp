@@ -7,33 +7,11 @@
 
 namespace corvane {
 
-void WxUiBridge::Register(const std::string& name, MessageHandler handler) {
-    std::lock_guard lock(mutex_);
-    handlers_[name] = std::move(handler);
-}
-
-void WxUiBridge::Unregister(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    handlers_.erase(name);
-}
-
-MessageHandler WxUiBridge::Find(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    auto it = handlers_.find(name);
-    return it == handlers_.end() ? MessageHandler() : it->second;
-}
-
 intptr_t WxUiBridge::SendAndWait(const std::string& name, intptr_t first, intptr_t second) {
-    if (wxThread::IsMain() || !wxTheApp) {
-        MessageHandler handler = Find(name);
-        return handler ? handler(first, second) : 0;
-    }
+    if (wxThread::IsMain() || !wxTheApp) return RunHandler(name, first, second);
     std::promise<intptr_t> result;
     std::future<intptr_t> done = result.get_future();
-    wxTheApp->CallAfter([&] {
-        MessageHandler handler = Find(name);
-        result.set_value(handler ? handler(first, second) : 0);
-    });
+    wxTheApp->CallAfter([&] { result.set_value(RunHandler(name, first, second)); });
     return done.get();
 }
 

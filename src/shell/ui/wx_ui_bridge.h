@@ -10,15 +10,8 @@ namespace corvane {
 
 class WxUiBridge : public UiBridge {
   public:
-    void Register(const std::string& name, MessageHandler handler) override;
-    void Unregister(const std::string& name) override;
     intptr_t SendAndWait(const std::string& name, intptr_t first, intptr_t second) override;
     void Post(std::function<void()> task) override;
-
-  private:
-    MessageHandler Find(const std::string& name);
-    std::mutex mutex_;
-    std::map<std::string, MessageHandler> handlers_;
 };
 
 }  // namespace corvane
