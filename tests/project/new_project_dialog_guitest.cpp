@@ -21,6 +21,7 @@
 #include "shell/app_settings.h"
 #include "shell/recent_lists.h"
 #include "shell/settings_store.h"
+#include "support/gui_events.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane {
@@ -28,31 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
+using test::Click;
+using test::SelectListEntry;
 
 const fs::path kFixtures = fs::path(CORVANE_BUILD_DIR) / "tests" / "wizard_fixtures";
-
-class NoRecentList : public RecentSolutionList {
-  public:
-    void AddRecentSolution(const std::string&) override {}
-    void RemoveRecentSolution(const std::string&) override {}
-};
-
-void Click(wxWindow& dialog, int id) {
-    wxWindow* button = dialog.FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
-void SelectEntry(CNewProjectDlg& dialog, int index) {
-    wxListBox* list = dialog.WizardList();
-    list->SetSelection(index);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetInt(index);
-    event.SetEventObject(list);
-    list->ProcessWindowEvent(event);
-}
 
 std::string Text(wxTextCtrl* field) {
     return std::string(field->GetValue().utf8_str());
@@ -103,7 +83,7 @@ class NewProjectDialogTest : public test::ProjectFixture {
     std::function<void(CNewProjectDlg&)> Filled(std::string name, std::string dir,
                                                 bool makeDirectory = true, int entry = 0) {
         return [=](CNewProjectDlg& dialog) {
-            if (entry > 0) SelectEntry(dialog, entry);
+            if (entry > 0) SelectListEntry(*dialog.WizardList(), entry);
             dialog.NameField()->SetValue(wxString::FromUTF8(name.c_str()));
             dialog.DirectoryField()->SetValue(wxString::FromUTF8(dir.c_str()));
             dialog.MakeDirectoryBox()->SetValue(makeDirectory);
@@ -126,7 +106,7 @@ class NewProjectDialogTest : public test::ProjectFixture {
 
     test::TempDir install_;
     DirectUiBridge bridge;
-    NoRecentList recent;
+    test::RecordingRecentList recent;
     SolutionWorkspace workspace{bridge, recent};
     MemorySettingsStore store;
     AppSettings settings;
@@ -147,7 +127,7 @@ TEST_F(NewProjectDialogTest, SecondWizardsDescriptionAndMainFunction) {
     EXPECT_TRUE(dialog.MakeDirectoryBox()->GetValue());
     EXPECT_TRUE(dialog.OkButton()->IsEnabled());
 
-    SelectEntry(dialog, 1);
+    SelectListEntry(*dialog.WizardList(), 1);
     EXPECT_EQ(Text(dialog.DescriptionField()), "Fixture wizard beta");
     dialog.NameField()->SetValue("demo");
     dialog.DirectoryField()->SetValue(wxString::FromUTF8(Work().c_str()));
@@ -180,7 +160,7 @@ TEST_F(NewProjectDialogTest, UnusableLibrariesAndAnEmptyFolder) {
         {0, "Failed to load Wizard file"},  // later failures show no box
     };
     for (auto [entry, description] : expected) {
-        SelectEntry(dialog, entry);
+        SelectListEntry(*dialog.WizardList(), entry);
         EXPECT_EQ(Text(dialog.DescriptionField()), description) << entry;
         EXPECT_EQ(dialog.OkButton()->IsEnabled(), entry == 1) << entry;
     }

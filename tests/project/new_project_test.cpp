@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoRecentList : public RecentSolutionList {
-  public:
-    void AddRecentSolution(const std::string&) override {}
-    void RemoveRecentSolution(const std::string&) override {}
-};
-
 class NewProjectTest : public test::ProjectFixture {
   protected:
     std::unique_ptr<Project> WizardProject() {
@@ -38,7 +32,7 @@ class NewProjectTest : public test::ProjectFixture {
     std::string Dir() const { return fs::canonical(dir_.path()).string(); }
 
     DirectUiBridge bridge;
-    NoRecentList recent;
+    test::RecordingRecentList recent;
     SolutionWorkspace workspace{bridge, recent};
 };
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/show_message.h"
 #include "project/project.h"
+#include "project/solution_workspace.h"
 #include "support/test_environment.h"
 
 namespace corvane::test {
@@ -22,6 +24,21 @@ inline std::string GoldenPath(const std::string& name) {
 inline std::string Golden(const std::string& name) {
     return ReadFileBytes(GoldenPath(name));
 }
+
+// The comment lines every solution file starts with.
+inline const std::string kSolutionHeader =
+    "//This is the Solution file for Corvane.\n"
+    "//WARNING: DO NOT EDIT OR DELETE THIS SOLUTION FILE!\n"
+    "//\t\tOrrinex. https://www.orrinex.com\n";
+
+// A recent-solution list that only records what it is told.
+class RecordingRecentList : public RecentSolutionList {
+  public:
+    void AddRecentSolution(const std::string& path) override { added.push_back(path); }
+    void RemoveRecentSolution(const std::string& path) override { removed.push_back(path); }
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+};
 
 class ProjectFixture : public testing::Test {
   protected:

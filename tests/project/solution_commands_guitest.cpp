@@ -19,27 +19,20 @@
 #include "project_test_support.h"
 #include "shell/app_settings.h"
 #include "shell/settings_store.h"
+#include "support/gui_events.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Click;
 using test::Golden;
+using test::kSolutionHeader;
 using test::ReadFileBytes;
+using test::RecordingRecentList;
+using test::SelectListEntry;
 using test::WriteFileBytes;
 using Strings = std::vector<std::string>;
-
-const std::string kHeader =
-    "//This is the Solution file for Corvane.\n"
-    "//WARNING: DO NOT EDIT OR DELETE THIS SOLUTION FILE!\n"
-    "//\t\tOrrinex. https://www.orrinex.com\n";
-
-class RecentList : public RecentSolutionList {
-  public:
-    void AddRecentSolution(const std::string& path) override { added.push_back(path); }
-    void RemoveRecentSolution(const std::string& path) override { removed.push_back(path); }
-    Strings added, removed;
-};
 
 struct FileChoice {
     std::string title, filter;
@@ -90,7 +83,7 @@ class TestHost : public SolutionCommandHost {
     }
 
     DirectUiBridge bridge;
-    RecentList recent;
+    RecordingRecentList recent;
     SolutionWorkspace workspace;
     MemorySettingsStore store;
     AppSettings settings;
@@ -111,23 +104,6 @@ class TestHost : public SolutionCommandHost {
     std::mutex mutex_;
     Strings events_;
 };
-
-void Click(wxWindow& dialog, int id) {
-    wxWindow* button = dialog.FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
-void ClickEntry(CSelectActiveProjectDlg& dialog, int index) {
-    wxCheckListBox* list = dialog.EntryList();
-    list->SetSelection(index);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetInt(index);
-    event.SetEventObject(list);
-    list->ProcessWindowEvent(event);
-}
 
 std::vector<bool> Checks(CSelectActiveProjectDlg& dialog) {
     std::vector<bool> checked;
@@ -164,7 +140,7 @@ class SolutionCommandsTest : public test::ProjectFixture {
     void OpenThreeProjects() {
         for (const char* name : {"a", "b", "c"}) WriteProject(std::string("sol/") + name + ".epj");
         WriteFileBytes(dir_ / "sol/three.esl",
-                       kHeader + "\n\nProject=a\nProject=b\nProject=c\nAProject=a\n");
+                       kSolutionHeader + "\n\nProject=a\nProject=b\nProject=c\nAProject=a\n");
         host_.chosen = dir_ / "sol/three.esl";
         Run(&SolutionCommands::OnOpenSolution);
         ASSERT_TRUE(host_.workspace.IsOpen());
@@ -210,7 +186,7 @@ TEST_F(SolutionCommandsTest, LastFileThatDoesNotOpenKeepsTheCaretAlone) {
 
 TEST_F(SolutionCommandsTest, FailedOpenNamesThePathAndOpensNothing) {
     std::string path = dir_ / "blank.esl";
-    WriteFileBytes(path, kHeader + "\n\nVersion=1.0\n");
+    WriteFileBytes(path, kSolutionHeader + "\n\nVersion=1.0\n");
     host_.chosen = path;
     Run(&SolutionCommands::OnOpenSolution);
     EXPECT_FALSE(host_.workspace.IsOpen());
@@ -222,7 +198,7 @@ TEST_F(SolutionCommandsTest, FailedOpenNamesThePathAndOpensNothing) {
 TEST_F(SolutionCommandsTest, OpeningAnotherSolutionClosesTheOpenOneUnlessCancelled) {
     OpenThreeProjects();
     WriteProject("other/demo.epj");
-    WriteFileBytes(dir_ / "other/other.esl", kHeader + "\n\nProject=demo\nAProject=demo\n");
+    WriteFileBytes(dir_ / "other/other.esl", kSolutionHeader + "\n\nProject=demo\nAProject=demo\n");
     host_.chosen = dir_ / "other/other.esl";
 
     host_.allowClose = false;
@@ -246,7 +222,7 @@ TEST_F(SolutionCommandsTest, OpenProjectOpensTheSolutionBesideIt) {
     EXPECT_EQ(host_.choices[0].title, "Open Document In Corvane");
     EXPECT_EQ(host_.choices[0].filter, "epj(*.epj)|*.epj|All Files(*.*)|*.*||");
     EXPECT_EQ(ReadFileBytes(dir_ / "app/app.esl"),
-              kHeader + "Version=1.0\nProject=app\nAProject=app\n");
+              kSolutionHeader + "Version=1.0\nProject=app\nAProject=app\n");
     ASSERT_TRUE(host_.workspace.IsOpen());
     EXPECT_EQ(host_.workspace.ActiveProject()->filePath, project);
 
@@ -274,7 +250,7 @@ TEST_F(SolutionCommandsTest, BlankSolutionDialogCreatesTheSolutionInItsOwnFolder
 
     EXPECT_EQ(host_.dialogTitles, Strings{"New a Blank Solution"});
     std::string path = dir_ / "empty/empty.esl";
-    EXPECT_EQ(ReadFileBytes(path), kHeader + "\n\nVersion=1.0\n");
+    EXPECT_EQ(ReadFileBytes(path), kSolutionHeader + "\n\nVersion=1.0\n");
     EXPECT_EQ(host_.Events(), Strings{"solution opened"});
     EXPECT_EQ(host_.recent.added, Strings{path});
     ASSERT_TRUE(host_.workspace.IsOpen());
@@ -316,11 +292,11 @@ TEST_F(SolutionCommandsTest, SaveSolutionRecordsTheActiveSourceView) {
     const std::string projects = "Version=1.0\nProject=a\nProject=b\nProject=c\nAProject=a\n";
     host_.activeView = ActiveSourceView{"main.c *", 7};
     commands_.OnSaveSolution();
-    EXPECT_EQ(ReadFileBytes(file),
-              kHeader + "\n\n" + projects + "LastOpenedFile=main.c\nLastOpenedFileLine=7\n");
+    EXPECT_EQ(ReadFileBytes(file), kSolutionHeader + "\n\n" + projects +
+                                       "LastOpenedFile=main.c\nLastOpenedFileLine=7\n");
     host_.activeView.reset();
     commands_.OnSaveSolution();
-    EXPECT_EQ(ReadFileBytes(file), kHeader + "\n\n" + projects);
+    EXPECT_EQ(ReadFileBytes(file), kSolutionHeader + "\n\n" + projects);
     EXPECT_TRUE(host_.workspace.IsOpen());
 }
 
@@ -380,7 +356,7 @@ TEST_F(SolutionCommandsTest, SelectActiveProjectTakesTheClickedEntryOnEitherButt
     for (const Case& c : cases) {
         host_.driver = [&](wxDialog& d) {
             auto& dialog = dynamic_cast<CSelectActiveProjectDlg&>(d);
-            for (int index : c.clicks) ClickEntry(dialog, index);
+            for (int index : c.clicks) SelectListEntry(*dialog.EntryList(), index);
             if (!c.clicks.empty()) {
                 std::vector<bool> expected(3, false);
                 expected[static_cast<size_t>(c.clicks.back())] = true;

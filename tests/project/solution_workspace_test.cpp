@@ -13,22 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Golden;
+using test::kSolutionHeader;
 using test::ReadFileBytes;
+using test::RecordingRecentList;
 using test::WriteFileBytes;
 using Strings = std::vector<std::string>;
-
-const std::string kHeader =
-    "//This is the Solution file for Corvane.\n"
-    "//WARNING: DO NOT EDIT OR DELETE THIS SOLUTION FILE!\n"
-    "//\t\tOrrinex. https://www.orrinex.com\n";
-
-class FakeRecentList : public RecentSolutionList {
-  public:
-    void AddRecentSolution(const std::string& path) override { added.push_back(path); }
-    void RemoveRecentSolution(const std::string& path) override { removed.push_back(path); }
-    Strings added;
-    Strings removed;
-};
 
 class SolutionWorkspaceTest : public test::ProjectFixture {
   protected:
@@ -62,7 +51,7 @@ class SolutionWorkspaceTest : public test::ProjectFixture {
     std::string Canonical(const std::string& path) { return fs::canonical(path).string(); }
 
     DirectUiBridge bridge_;
-    FakeRecentList recent_;
+    RecordingRecentList recent_;
     SolutionWorkspace workspace_{bridge_, recent_};
     std::optional<OpenedSolution> opened_;
     std::thread::id handlerThread_;
@@ -114,7 +103,9 @@ TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing)
     };
     const Case cases[] = {
         {"missing file", "", {sol + "\nCannot Open File", "Failed to open \"" + sol + " \""}},
-        {"blank solution", kHeader + "\n\nVersion=1.0\n", {"Failed to open \"" + sol + " \""}},
+        {"blank solution",
+         kSolutionHeader + "\n\nVersion=1.0\n",
+         {"Failed to open \"" + sol + " \""}},
         {"AProject before Project",
          "AProject=demo\nProject=demo\n",
          {"Failed to open \"" + sol + " \""}},
@@ -147,7 +138,7 @@ TEST_F(SolutionWorkspaceTest, ASecondOpenIsRefusedWhileOneIsOpen) {
 TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndCannotBeReopened) {
     ASSERT_TRUE(workspace_.CreateBlankSolution(dir_.path().string() + "//", "blank", true));
     std::string path = dir_ / "blank/blank.esl";
-    EXPECT_EQ(ReadFileBytes(path), kHeader + "\n\nVersion=1.0\n");
+    EXPECT_EQ(ReadFileBytes(path), kSolutionHeader + "\n\nVersion=1.0\n");
     EXPECT_TRUE(workspace_.IsOpen());
     EXPECT_EQ(workspace_.ActiveProject(), nullptr);
     EXPECT_EQ(recent_.added, Strings{path});
@@ -175,7 +166,8 @@ TEST_F(SolutionWorkspaceTest, OpenProjectWritesItsSolutionFileOrAsksAboutTheExis
     auto solution = workspace_.SolutionFileForProject(project);
     ASSERT_TRUE(solution);
     EXPECT_EQ(*solution, dir_ / "p/demo.esl");
-    EXPECT_EQ(ReadFileBytes(*solution), kHeader + "Version=1.0\nProject=demo\nAProject=demo\n");
+    EXPECT_EQ(ReadFileBytes(*solution),
+              kSolutionHeader + "Version=1.0\nProject=demo\nAProject=demo\n");
     EXPECT_TRUE(messages_->Messages().empty());
 
     messages_->SetOkCancelAnswer(MessageAnswer::Cancel);

@@ -35,12 +35,6 @@ class CorePages : public WizardPages {
     std::string core_;
 };
 
-class NoRecentList : public RecentSolutionList {
-  public:
-    void AddRecentSolution(const std::string&) override {}
-    void RemoveRecentSolution(const std::string&) override {}
-};
-
 struct WizardCase {
     const char* library;
     const char* core;
@@ -90,7 +84,7 @@ class WizardProjectBuild : public test::ProjectFixture,
     }
 
     DirectUiBridge bridge_;
-    NoRecentList recent_;
+    test::RecordingRecentList recent_;
     SolutionWorkspace workspace_{bridge_, recent_};
 };
 
