@@ -14,13 +14,13 @@
 #include "common/menu_ids.h"
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
-#include "editor/ui/source_template.h"
 #include "shell/app_settings.h"
 #include "shell/process_runner.h"
 #include "shell/settings_store.h"
 #include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/wx_ui_bridge.h"
+#include "support/main_frame_test_support.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -36,13 +36,7 @@ class MainFrameGuiTest : public testing::Test {
     }
 
     CMainFrame& CreateFrame() {
-        manager_ = new wxDocManager;
-        RegisterSourceTemplate(*manager_);
-        frame_ = new CMainFrame(manager_,
-                                FrameContext{bridge_, store_, settings_, editor_, "/nowhere/",
-                                             [](const std::string&) { return OpenResult::None; }});
-        wxTheApp->SetTopWindow(frame_);
-        frame_->Show();
+        frame_ = test::ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
         return *frame_;
     }
 

@@ -3,12 +3,12 @@
 #include <wx/docview.h>
 
 #include "common/ui_bridge.h"
-#include "editor/ui/source_template.h"
 #include "shell/app_settings.h"
 #include "shell/settings_store.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/splash_window.h"
+#include "support/main_frame_test_support.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -17,13 +17,7 @@ namespace {
 class StartupGuiTest : public testing::Test {
   protected:
     void SetUp() override {
-        manager_ = new wxDocManager;
-        RegisterSourceTemplate(*manager_);
-        frame_ = new CMainFrame(manager_,
-                                FrameContext{bridge_, store_, settings_, editor_, "/nowhere/",
-                                             [](const std::string&) { return OpenResult::None; }});
-        wxTheApp->SetTopWindow(frame_);
-        frame_->Show();
+        frame_ = test::ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
     }
     void TearDown() override {
         manager_->CloseDocuments(true);
