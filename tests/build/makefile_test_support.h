@@ -3,14 +3,12 @@
 // project folder made current (and the old current directory put back),
 // messages recorded, and the project of the documented example.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "common/show_message.h"
 #include "project/project.h"
+#include "project/project_test_support.h"
 #include "support/test_environment.h"
 #include "toolchain/kit_test_support.h"
 
@@ -20,7 +18,7 @@ inline std::string BuildGolden(const std::string& name) {
     return ReadFileBytes(std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/build/golden" / name);
 }
 
-class MakefileFixture : public testing::Test {
+class MakefileFixture : public ProjectFixture {
   public:
     void Write(const std::string& name, const std::string& text) {
         WriteFileBytes(dir_ / name, text);
@@ -29,15 +27,9 @@ class MakefileFixture : public testing::Test {
 
   protected:
     void SetUp() override {
+        ProjectFixture::SetUp();
         kit::UseKit();
-        savedCwd_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
-        previousSink_ = SetMessageSink(messages_);
-    }
-    void TearDown() override {
-        SetMessageSink(previousSink_);
-        SetMakefileGenerator(nullptr);
-        std::filesystem::current_path(savedCwd_);
     }
 
     // The example: an osprey executable demo.elf at -O2 with the C defines
@@ -60,13 +52,6 @@ class MakefileFixture : public testing::Test {
         p.sourceFiles = {{"main.c"}, {"start.S"}};
         return p;
     }
-
-    std::shared_ptr<RecordingMessageSink> messages_ = std::make_shared<RecordingMessageSink>();
-    TempDir dir_;
-
-  private:
-    std::filesystem::path savedCwd_;
-    std::shared_ptr<MessageSink> previousSink_;
 };
 
 }  // namespace corvane::test
