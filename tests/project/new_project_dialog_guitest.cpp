@@ -6,14 +6,12 @@
 #include "project/ui/new_project_command.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "build/makefile_generator.h"
@@ -259,23 +257,11 @@ TEST_F(NewProjectDialogTest, NothingIsCreatedWhenTheWizardDoesNotGoOn) {
     EXPECT_TRUE(ReadRecentSolutions(store).empty());
 }
 
-struct ProgramRun {
-    std::string output;
-    int status = -1;
-};
-
-ProgramRun RunCorvaneBuild(const std::string& solution) {
-    ProgramRun run;
-    std::string command = "env -u DISPLAY '" CORVANE_BIN_DIR "/corvane' --build " +
-                          test::kit::ShellQuote(solution) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, count);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+// corvane --build of the solution, its standard output and error together.
+test::kit::CommandResult RunCorvaneBuild(const fs::path& solution) {
+    const std::string corvane = test::kit::ShellQuote(CORVANE_BIN_DIR "/corvane");
+    return test::kit::RunIn(solution.parent_path(), "env -u DISPLAY " + corvane + " --build " +
+                                                        test::kit::ShellQuote(solution.string()));
 }
 
 const char* const kCores[] = {"kestrel", "merlin", "osprey", "condor"};
@@ -311,7 +297,7 @@ TEST_F(NewProjectDialogTest, EveryShippedWizardsProjectBuildsHeadless) {
         EXPECT_EQ(workspace.ActiveProject()->core, kCores[wizard.core]);
         workspace.Close(std::nullopt);
 
-        ProgramRun build = RunCorvaneBuild((dir / "my board.esl").string());
+        test::kit::CommandResult build = RunCorvaneBuild(dir / "my board.esl");
         EXPECT_EQ(build.status, 0) << build.output;
         EXPECT_NE(build.output.find(" --- Build Command Completed --- "), std::string::npos)
             << build.output;
