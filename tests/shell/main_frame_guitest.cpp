@@ -17,6 +17,7 @@
 #include "shell/app_settings.h"
 #include "shell/process_runner.h"
 #include "shell/settings_store.h"
+#include "shell/ui/command_ids.h"
 #include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/wx_ui_bridge.h"
@@ -148,6 +149,31 @@ TEST_F(MainFrameGuiTest, WorkerResultArrivingAfterTheFrameIsGoneReachesNoHandler
     worker.join();
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(sink_->Messages().empty());
+}
+
+TEST_F(MainFrameGuiTest, ToolbarButtonsFollowTheStateAtEachIdleTime) {
+    test::TempDir dir;
+    std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir.path() / "blinky",
+                          std::filesystem::copy_options::recursive);
+    CMainFrame& frame = CreateFrame();
+    auto* standard =
+        dynamic_cast<wxAuiToolBar*>(wxAuiManager::GetManager(&frame)->GetPane("Standard").window);
+    ASSERT_NE(standard, nullptr);
+    const int saveSolution = WxIdOfCommand(32829);
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(standard->GetToolEnabled(saveSolution));
+
+    frame.StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
+    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(frame.IsSolutionOpen());
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(standard->GetToolEnabled(saveSolution));
+    EXPECT_TRUE(frame.CloseSolution());
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(standard->GetToolEnabled(saveSolution));
 }
 
 TEST_F(MainFrameGuiTest, MissingDownloaderNamesItsFullPath) {

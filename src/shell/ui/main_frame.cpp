@@ -180,6 +180,10 @@ void CMainFrame::BindCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, MenuIdForCommand(32700),
          MenuIdForCommand(35100));
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        updateState_.reset();
+        event.Skip();
+    });
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -209,11 +213,21 @@ FrameState CMainFrame::CurrentState() const {
 }
 
 bool CMainFrame::IsCommandEnabled(int command) const {
+    return IsCommandEnabled(command, CurrentState());
+}
+
+bool CMainFrame::IsCommandEnabled(int command, const FrameState& state) const {
     auto rule = RuleOfCommand(command);
-    if (!rule || !handled_.count(command) || !corvane::IsEnabled(*rule, CurrentState()))
-        return false;
+    if (!rule || !handled_.count(command) || !corvane::IsEnabled(*rule, state)) return false;
     // The shared runner may be running a search: Stop build stops builds only.
     return command != cmd::StopBuild || buildCommands_->CanStop();
+}
+
+void CMainFrame::OnInternalIdle() {
+    // Runs before the idle-time updates of the menus and of the toolbars
+    // (the frame's children), so each round reads the state of its moment.
+    updateState_.reset();
+    MainFrameBase::OnInternalIdle();
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
@@ -223,7 +237,8 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
         event.Enable(false);
         return;
     }
-    event.Enable(IsCommandEnabled(command));
+    if (!updateState_) updateState_ = CurrentState();
+    event.Enable(IsCommandEnabled(command, *updateState_));
     switch (command) {
         case cmd::ThemeOfficeXP:
             event.Check(theme_ == 0);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "build/build_commands.h"
@@ -133,7 +134,9 @@ class CMainFrame : public MainFrameBase,
     void CreatePanes();
     void BindCommands();
     void BindCommand(int command, std::function<void()> handler);
+    void OnInternalIdle() override;
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    bool IsCommandEnabled(int command, const FrameState& state) const;
     void OnTabRightDown(wxAuiNotebookEvent& event);
     void RegisterPaneWindows();
     void BindSolutionAndBuildCommands();
@@ -163,6 +166,9 @@ class CMainFrame : public MainFrameBase,
     std::set<int> handled_;  // commands with a handler here
     int theme_ = 2;
     int storedTheme_ = 2;
+    // One state serves all the update events of a round: the toolbars ask
+    // for every button at each idle time, and a menu for each of its items.
+    std::optional<FrameState> updateState_;
 };
 
 }  // namespace corvane
