@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     size_t rules = 0;
     for (size_t at = 0; (at = text.find(" -c -o $@ $<\n", at)) != std::string::npos; ++at) ++rules;
 
-    const double oneAtATime = MedianSeconds([&] { corvane::ComposeMakefile(project, 1); });
+    const double oneAtATime = MedianSeconds([&] { corvane::ComposeMakefile(project, nullptr, 1); });
 
     WriteScanMakefile(project, dir / "scan.mk");
     const std::string make =

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "build/build_monitor.h"
+#include "build/makefile_generator.h"
 #include "common/show_message.h"
 #include "shell/toolchain_env.h"
 
@@ -36,8 +37,10 @@ std::string InProjectDirectory(const Project& project, const std::string& path) 
 }  // namespace
 
 BuildCommands::BuildCommands(BuildHost& host, UiBridge& bridge,
-                             std::weak_ptr<OutputPaneTarget> buildPane)
-    : host_(host), pane_(PaneOutputChannel::Create(bridge, std::move(buildPane))) {}
+                             std::weak_ptr<OutputPaneTarget> buildPane, MakefileCheck isCurrent)
+    : host_(host),
+      pane_(PaneOutputChannel::Create(bridge, std::move(buildPane))),
+      isCurrent_(isCurrent ? std::move(isCurrent) : MakefileCheck(IsMakefileCurrent)) {}
 
 BuildCommands::~BuildCommands() {
     if (buildRunning_.load()) host_.Runner().Stop(kStoppedExitStatus);
@@ -66,28 +69,40 @@ bool BuildCommands::Run(BuildGoal goal) {
     Project& project = *host_.ActiveProject();
     std::string title;
     if (goal == BuildGoal::CompileFile) title = host_.ActiveSourceTitle().value_or("");
-    if (goal == BuildGoal::Rebuild) {
-        // Regenerates the Makefile and every dependency rule.
-        project.ProjectModified = true;
-        project.ProjectSave();
-    }
-    return RunMake(project, GoalText(goal, project, title));
+    host_.ShowBuildPane();
+    if (!PrepareProject(project, goal)) return false;
+    return RunMake(project, BuildCommandText(host_.ToolchainRoot(), project, goal, title));
 }
 
-bool BuildCommands::PrepareProject(Project& project) {
+bool BuildCommands::PrepareProject(Project& project, BuildGoal goal) {
     if (::chdir(project.directory.c_str()) != 0) {
         ShowMessage("Invalid Directory : " + project.directory);
         return false;
     }
     MakeDirectory(project.objectDir);
     MakeDirectory(project.outputDir);
-    if (project.ProjectModified || !FileExists(project.makefileName)) {
-        // A Makefile that could not be generated is reported by the
-        // generator; make then runs on whatever Makefile exists.
+    // The documents first: the Makefile's dependency rules are read from
+    // the files as they will be compiled.
+    if (!host_.SaveAllDocuments()) return false;
+    const MakefileResult result = UpdateMakefile(project, goal);
+    // A source that does not preprocess fails its scan; make on the Makefile
+    // as it was then shows the compiler's error where errors belong.
+    return result == MakefileResult::Written ||
+           (result == MakefileResult::ScanFailed && MakefileFitsProject(project));
+}
+
+MakefileResult BuildCommands::UpdateMakefile(Project& project, BuildGoal goal) {
+    const bool rebuild = goal == BuildGoal::Rebuild;
+    if (rebuild || project.ProjectModified || !FileExists(MakefilePath(project))) {
         project.ProjectModified = true;
-        project.ProjectSave();
+        if (!project.WriteProjectFile()) return MakefileResult::NotMade;
+        // Rebuild makes every dependency rule afresh.
+        return RegenerateMakefile(project,
+                                  rebuild ? DependencyRescan::All : DependencyRescan::Changed);
     }
-    return host_.SaveAllDocuments();
+    // A source or one of the files its rule names changed since the
+    // Makefile was written, or the project changed without being marked.
+    return isCurrent_(project) ? MakefileResult::Written : RegenerateMakefile(project);
 }
 
 void BuildCommands::WriteStartLines(const std::string& makeCommand) {
@@ -96,18 +111,16 @@ void BuildCommands::WriteStartLines(const std::string& makeCommand) {
     pane_->Write(writer);
 }
 
-bool BuildCommands::RunMake(Project& project, const std::string& goalText) {
-    host_.ShowBuildPane();
-    if (!PrepareProject(project)) return false;
+bool BuildCommands::RunMake(Project& project, const std::string& makeCommand) {
     // The runner must not start while the last build's monitor still reads.
     WaitForMonitor();
-    const std::string root = host_.ToolchainRoot();
-    lastMakeCommand_ = MakeCommandLine(root, project, goalText);
+    lastMakeCommand_ = makeCommand;
     pane_->Clear();
     WriteStartLines(lastMakeCommand_);
 
     CProcessRunner& runner = host_.Runner();
-    lastStartFailed_ = !runner.Start(BuildShellCommandLine(root, lastMakeCommand_));
+    lastStartFailed_ =
+        !runner.Start(BuildShellCommandLine(host_.ToolchainRoot(), lastMakeCommand_));
     if (lastStartFailed_) {
         ShowMessage(kFailedToStart);
         return false;
@@ -142,7 +155,6 @@ bool BuildCommands::BuildBeforeDebugging() {
     if (!project->ProjectModified && documentsSaved && FileExists(target)) return true;
     if (ShowMessage(kRebuildQuestion, MessageKind::YesNo) != MessageAnswer::Yes) return false;
     project->ProjectModified = true;
-    project->ProjectSave();
     if (!Run(BuildGoal::Build)) return false;
     // The frame does not repaint meanwhile: the debugger needs the result.
     while (host_.Runner().IsRunning()) std::this_thread::sleep_for(kDebugBuildPoll);

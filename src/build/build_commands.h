@@ -4,6 +4,7 @@
 // precedes a debugging session. The frame supplies its state through
 // BuildHost; output reaches the Build pane only through a PaneOutputChannel.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,9 +41,15 @@ class BuildHost {
     virtual bool WriteBuildLog() = 0;
 };
 
+// Whether a project's Makefile still matches the project and its files.
+using MakefileCheck = std::function<bool(const Project&)>;
+
 class BuildCommands {
   public:
-    BuildCommands(BuildHost& host, UiBridge& bridge, std::weak_ptr<OutputPaneTarget> buildPane);
+    // isCurrent decides whether a build regenerates the Makefile first
+    // (IsMakefileCurrent when none is given).
+    BuildCommands(BuildHost& host, UiBridge& bridge, std::weak_ptr<OutputPaneTarget> buildPane,
+                  MakefileCheck isCurrent = {});
     // Stops a running build and waits for its monitor.
     ~BuildCommands();
     BuildCommands(const BuildCommands&) = delete;
@@ -52,9 +59,11 @@ class BuildCommands {
     bool CanRun(BuildGoal goal);
     bool CanStop();
 
-    // Runs make for the goal; Rebuild first saves the project afresh so the
-    // Makefile and its dependency rules are regenerated. False when the
-    // build did not start (not enabled, cancelled, or the shell failed).
+    // Runs make for the goal once the documents are saved and the Makefile
+    // matches the project and its files (regenerated when it does not;
+    // Rebuild regenerates it with every dependency rule afresh). False when
+    // the build did not start (not enabled, cancelled, a project file or
+    // Makefile that could not be written, or the shell failed).
     bool Run(BuildGoal goal);
     void Stop();
 
@@ -73,12 +82,18 @@ class BuildCommands {
     const std::string& LastMakeCommand() const { return lastMakeCommand_; }
 
   private:
-    bool RunMake(Project& project, const std::string& goalText);
-    bool PrepareProject(Project& project);
+    bool RunMake(Project& project, const std::string& makeCommand);
+    // Saves the documents, then makes sure the Makefile matches the project
+    // and its files; false when the build must not start.
+    bool PrepareProject(Project& project, BuildGoal goal);
+    // Saves a modified project and regenerates a Makefile that no longer
+    // matches the project or its files.
+    MakefileResult UpdateMakefile(Project& project, BuildGoal goal);
     void WriteStartLines(const std::string& makeCommand);
 
     BuildHost& host_;
     std::shared_ptr<PaneOutputChannel> pane_;
+    MakefileCheck isCurrent_;
     std::atomic<bool> buildRunning_{false};
     std::thread monitor_;
     bool lastStartFailed_ = false;

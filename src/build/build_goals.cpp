@@ -68,7 +68,7 @@ std::string GoalText(BuildGoal goal, const Project& project, std::string_view do
         case BuildGoal::Build:
             return " all ";
         case BuildGoal::Rebuild:
-            return project.executable ? " clean all binary " : " clean all ";
+            return project.executable ? " all binary " : " all ";
         case BuildGoal::Clean:
             return " clean ";
         case BuildGoal::Binary:
@@ -101,6 +101,15 @@ std::string MakeCommandLine(const std::string& toolchainRoot, const Project& pro
     }
     arguments += ' ';
     return MakeCommand(toolchainRoot, arguments);
+}
+
+std::string BuildCommandText(const std::string& toolchainRoot, const Project& project,
+                             BuildGoal goal, std::string_view documentTitle) {
+    const std::string command =
+        MakeCommandLine(toolchainRoot, project, GoalText(goal, project, documentTitle));
+    if (goal != BuildGoal::Rebuild) return command;
+    return MakeCommandLine(toolchainRoot, project, GoalText(BuildGoal::Clean, project)) + "&& " +
+           command;
 }
 
 }  // namespace corvane

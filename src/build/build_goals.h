@@ -23,10 +23,11 @@ bool IsProjectSourceTitle(const Project& project, std::string_view title);
 // directory + base name of the title (folder and extension removed) + ".o".
 std::string ObjectNameOfTitle(const Project& project, std::string_view title);
 
-// The text after the Makefile name: " all ", " clean all " (and "binary "
-// for an executable project), " clean ", " binary ", " hex ",
-// " disassemble ", or " " + object name + " " for Compile file.
-// Names taken from the project or a title are quoted for the build shell.
+// The text after the Makefile name: " all ", " clean ", " binary ",
+// " hex ", " disassemble ", " " + object name + " " for Compile file, and
+// for Rebuild the build after the clean: " all " (and "binary " for an
+// executable project). Names taken from the project or a title are quoted
+// for the build shell.
 std::string GoalText(BuildGoal goal, const Project& project, std::string_view documentTitle = {});
 
 // root + "/bin/make -f " + Makefile name + goal text + Makefile options + " ".
@@ -35,5 +36,12 @@ std::string GoalText(BuildGoal goal, const Project& project, std::string_view do
 // the shell.
 std::string MakeCommandLine(const std::string& toolchainRoot, const Project& project,
                             std::string_view goalText);
+
+// What the build shell runs for a command: its make command line; for
+// Rebuild the clean and the build as two makes, the second only after the
+// first succeeded. (In one make with -j in the options, make would judge
+// the objects up to date before the clean removed them.)
+std::string BuildCommandText(const std::string& toolchainRoot, const Project& project,
+                             BuildGoal goal, std::string_view documentTitle = {});
 
 }  // namespace corvane

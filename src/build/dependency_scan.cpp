@@ -44,19 +44,18 @@ DependencyScanResult NotStarted(const std::string& program, const std::string& r
     return {kStoppedExitStatus, "", program + ": " + reason + "\n"};
 }
 
-// A file name that starts with "-" would be read as an option.
-std::string AsFileArgument(const std::string& name) {
-    return name.starts_with('-') ? "./" + name : name;
-}
-
 }  // namespace
+
+std::string ScanFileArgument(const std::string& name) {
+    return name.starts_with('-') || name.starts_with('@') ? "./" + name : name;
+}
 
 DependencyScanCommand MakeDependencyScanCommand(const Project& project,
                                                 const SourceFileEntry& source,
                                                 SourceLanguage language) {
     DependencyScanCommand command;
     auto& argv = command.argv;
-    argv = {project.core + "-elf-gcc", "-MM", AsFileArgument(source.name)};
+    argv = {project.core + "-elf-gcc", "-MM", ScanFileArgument(source.name)};
     const std::string& defines =
         language == SourceLanguage::Cpp ? project.ccDefines : project.cDefines;
     for (const auto& piece : DefinePieces(defines)) argv.push_back("-D" + piece);
@@ -71,7 +70,8 @@ DependencyScanCommand MakeDependencyScanCommand(const Project& project,
     return command;
 }
 
-DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv) {
+DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv,
+                                       const std::string& directory) {
     if (argv.empty() || argv[0].empty()) return NotStarted("", "no program to run");
     // The compiler comes from the search path only: a core name holding a
     // "/" must not make a save run a file out of the project's folders.
@@ -88,6 +88,7 @@ DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv) {
     options.stdinFd = noInput.Get();
     options.stdoutFd = output.Descriptor();
     options.stderrFd = errors.Descriptor();
+    options.workingDirectory = directory;
     pid_t pid = 0;
     if (const int error = SpawnChild(argv, options, pid); error != 0)
         return NotStarted(argv[0], std::strerror(error));

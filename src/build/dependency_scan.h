@@ -28,8 +28,13 @@ struct DependencyScanResult {
     std::string errors;  // its standard error, or why it could not start
 };
 
-// Runs argv in the current directory with no input and waits for it. The
-// program must be a name found on the search path.
-DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv);
+// Runs argv in directory (the project's folder) with no input and waits for
+// it. The program must be a name found on the search path.
+DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv,
+                                       const std::string& directory);
+
+// A source name as the scan's argument: one that starts with "-" or "@"
+// would be read as an option or a file of options, so it gets "./" first.
+std::string ScanFileArgument(const std::string& name);
 
 }  // namespace corvane

@@ -10,8 +10,9 @@ unsigned DefaultScanParallelism() {
 }
 
 DependencyScanPool::DependencyScanPool(std::vector<std::vector<std::string>> commands,
-                                       unsigned parallel)
+                                       std::string directory, unsigned parallel)
     : commands_(std::move(commands)),
+      directory_(std::move(directory)),
       results_(commands_.size()),
       started_(commands_.size(), false) {
     if (parallel == 0) parallel = DefaultScanParallelism();
@@ -49,7 +50,7 @@ std::optional<size_t> DependencyScanPool::NextToStart() {
 
 void DependencyScanPool::Work() {
     while (const auto index = NextToStart()) {
-        DependencyScanResult result = RunDependencyScan(commands_[*index]);
+        DependencyScanResult result = RunDependencyScan(commands_[*index], directory_);
         {
             std::lock_guard lock(mutex_);
             results_[*index] = std::move(result);
@@ -64,7 +65,7 @@ DependencyScanResult DependencyScanPool::Take(size_t index) {
         // No worker will get to it: the caller runs it itself.
         started_[index] = true;
         lock.unlock();
-        return RunDependencyScan(commands_[index]);
+        return RunDependencyScan(commands_[index], directory_);
     }
     finished_.wait(lock, [&] { return results_[index].has_value(); });
     DependencyScanResult result = std::move(*results_[index]);

@@ -15,9 +15,10 @@ namespace corvane {
 
 class DependencyScanPool {
   public:
-    // Starts scanning at once; parallel 0 means one scan per processor.
-    explicit DependencyScanPool(std::vector<std::vector<std::string>> commands,
-                                unsigned parallel = 0);
+    // Starts scanning at once, each scan in directory; parallel 0 means one
+    // scan per processor.
+    DependencyScanPool(std::vector<std::vector<std::string>> commands, std::string directory,
+                       unsigned parallel = 0);
     // Starts no further scan and waits for those still running.
     ~DependencyScanPool();
     DependencyScanPool(const DependencyScanPool&) = delete;
@@ -35,6 +36,7 @@ class DependencyScanPool {
     std::optional<size_t> NextToStart();
 
     std::vector<std::vector<std::string>> commands_;
+    std::string directory_;
     std::mutex mutex_;
     std::condition_variable finished_;
     std::vector<std::optional<DependencyScanResult>> results_;

@@ -1,15 +1,20 @@
 #include "build/makefile_generator.h"
 
+#include <map>
+
 #include "build/dependency_scan.h"
 #include "build/dependency_scan_pool.h"
 #include "build/makefile_sections.h"
 #include "build/makefile_source_rules.h"
+#include "build/scan_reuse.h"
 #include "common/atomic_file.h"
 #include "common/show_message.h"
 
 namespace corvane {
 
 namespace {
+
+using ScanOutputs = std::map<std::string, std::string>;
 
 // The Makefile is written into the project's folder and nowhere else: a name
 // taken from a project file must not lead the save to overwrite another file.
@@ -24,38 +29,25 @@ std::string DependencyFailureMessage(const std::string& sourceName, const std::s
            errors;
 }
 
-// The rules of the single source files, in list order; the scans of all C
-// and C++ files run side by side while the rules are put together.
-void AppendSourceRules(const Project& project, unsigned parallel, MakefileText& makefile) {
-    std::vector<std::vector<std::string>> scans;
+// Every source becomes $(OBJDIR) + base name + ".o": two sources of one base
+// name would be built into one object and the link would miss one of them.
+std::string SameObjectMessage(const Project& project) {
+    std::map<std::string, const std::string*> objects;
     for (const auto& source : project.sourceFiles) {
-        const SourceLanguage language = ClassifySource(source.name);
-        if (language != SourceLanguage::Assembler)
-            scans.push_back(MakeDependencyScanCommand(project, source, language).argv);
+        const std::string object = SplitSourceName(source.name).baseName + ".o";
+        const auto [it, added] = objects.emplace(object, &source.name);
+        if (!added)
+            return *it->second + " and " + source.name + " would both be compiled to " +
+                   project.objectDir + object + ".\nRename one of them.";
     }
-    DependencyScanPool pool(std::move(scans), parallel);
-    size_t scanIndex = 0;
-    for (const auto& source : project.sourceFiles) {
-        const SourceLanguage language = ClassifySource(source.name);
-        if (language == SourceLanguage::Assembler) {
-            makefile.text += AssemblerRule(source);
-            continue;
-        }
-        DependencyScanResult scan = pool.Take(scanIndex++);
-        if (scan.exitCode != 0) {
-            pool.StopStarting();
-            makefile.failureMessage = DependencyFailureMessage(source.name, scan.errors);
-            makefile.dependencyScanFailed = true;
-            return;
-        }
-        makefile.text += "$(OBJDIR)" + scan.output + CompileCommand(source, language);
-    }
+    return "";
 }
 
-}  // namespace
-
-MakefileText ComposeMakefile(const Project& project, unsigned parallel) {
+// Everything before the rules of the single sources.
+MakefileText ComposeFixedPart(const Project& project) {
     MakefileText makefile;
+    makefile.failureMessage = SameObjectMessage(project);
+    if (!makefile.failureMessage.empty()) return makefile;
     makefile.text = MakefileDefinitions(project);
     SearchPathsResult paths = MakefileSearchPathsAndGoals(project);
     if (paths.badLibrary) {
@@ -63,28 +55,121 @@ MakefileText ComposeMakefile(const Project& project, unsigned parallel) {
         return makefile;
     }
     makefile.text += paths.text + MakefileTargetRules(project);
-    AppendSourceRules(project, parallel, makefile);
     return makefile;
 }
 
-void GenerateMakefile(Project& project) {
-    if (!IsPlainFileName(project.makefileName)) return;
-    MakefileText makefile;
-    bool composed = false;
-    // The temporary file is made before anything runs: when the folder takes
-    // no new file, no scan starts and nothing is reported.
-    WriteFileAtomically(project.makefileName, [&](const ByteSink& write) {
-        makefile = ComposeMakefile(project);
-        composed = true;
-        return write(makefile.text);
-    });
-    if (!composed || makefile.failureMessage.empty()) return;
-    ShowMessage(makefile.failureMessage);
-    if (makefile.dependencyScanFailed) project.ProjectModified = true;
+// The rules of the single sources, in list order; the scans that known
+// cannot supply run side by side while the rules are put together.
+void AppendSourceRules(const Project& project, const ScanOutputs& known, unsigned parallel,
+                       MakefileText& makefile) {
+    std::vector<std::vector<std::string>> scans;
+    for (const auto& source : project.sourceFiles) {
+        const SourceLanguage language = ClassifySource(source.name);
+        if (language != SourceLanguage::Assembler && !known.contains(source.name))
+            scans.push_back(MakeDependencyScanCommand(project, source, language).argv);
+    }
+    DependencyScanPool pool(std::move(scans), project.directory, parallel);
+    size_t scanIndex = 0;
+    for (const auto& source : project.sourceFiles) {
+        const SourceLanguage language = ClassifySource(source.name);
+        if (language == SourceLanguage::Assembler) {
+            makefile.text += AssemblerRule(source);
+            continue;
+        }
+        const auto reused = known.find(source.name);
+        DependencyScanResult scan = reused != known.end()
+                                        ? DependencyScanResult{0, reused->second, ""}
+                                        : pool.Take(scanIndex++);
+        if (scan.exitCode != 0) {
+            pool.StopStarting();
+            makefile.failureMessage = DependencyFailureMessage(source.name, scan.errors);
+            makefile.scanFailed = true;
+            return;
+        }
+        makefile.text += "$(OBJDIR)" + scan.output + CompileCommand(source, language);
+    }
+}
+
+bool HasNewerHeader(const Project& project, const timespec& written) {
+    FileTimes times(project.directory);
+    for (const auto& header : project.headerFiles) {
+        const auto modified = times.Of(header);
+        if (modified && !times.OlderThan(header, written)) return true;
+    }
+    return false;
+}
+
+MakefileResult Fail(Project& project, const std::string& message,
+                    MakefileResult result = MakefileResult::NotMade) {
+    ShowMessage(message);
+    project.ProjectModified = true;
+    return result;
+}
+
+}  // namespace
+
+std::string MakefilePath(const Project& project) {
+    return project.directory + project.makefileName;
+}
+
+MakefileText ComposeMakefile(const Project& project, const PreviousMakefile* previous,
+                             unsigned parallel) {
+    MakefileText makefile = ComposeFixedPart(project);
+    if (!makefile.failureMessage.empty()) return makefile;
+    const ScanOutputs known =
+        previous ? ReusableScans(project, makefile.text, *previous) : ScanOutputs{};
+    AppendSourceRules(project, known, parallel, makefile);
+    return makefile;
+}
+
+MakefileResult GenerateMakefile(Project& project, DependencyRescan rescan) {
+    if (!IsPlainFileName(project.makefileName))
+        return Fail(project, project.makefileName + " : invalid Makefile name");
+    const std::string path = MakefilePath(project);
+    std::optional<PreviousMakefile> previous;
+    if (rescan == DependencyRescan::Changed) previous = ReadPreviousMakefile(path);
+    const MakefileText makefile = ComposeMakefile(project, previous ? &*previous : nullptr);
+    if (!makefile.failureMessage.empty())
+        return Fail(project, makefile.failureMessage,
+                    makefile.scanFailed ? MakefileResult::ScanFailed : MakefileResult::NotMade);
+    if (!WriteFileAtomically(path, makefile.text))
+        return Fail(project, path + "\nCannot Save File");
+    return MakefileResult::Written;
+}
+
+bool MakefileFitsProject(const Project& project) {
+    if (!IsPlainFileName(project.makefileName)) return false;
+    const auto previous = ReadPreviousMakefile(MakefilePath(project));
+    const MakefileText fixed = ComposeFixedPart(project);
+    if (!previous || !fixed.failureMessage.empty() || !previous->text.starts_with(fixed.text))
+        return false;
+    for (const auto& source : project.sourceFiles)
+        if (ClassifySource(source.name) != SourceLanguage::Assembler &&
+            !previous->scanOutputs.contains(source.name))
+            return false;
+    return true;
+}
+
+bool IsMakefileCurrent(const Project& project) {
+    if (!IsPlainFileName(project.makefileName)) return false;
+    const auto previous = ReadPreviousMakefile(MakefilePath(project));
+    if (!previous) return false;
+    MakefileText makefile = ComposeFixedPart(project);
+    if (!makefile.failureMessage.empty() || HasNewerHeader(project, previous->modified))
+        return false;
+    const ScanOutputs known = ReusableScans(project, makefile.text, *previous);
+    for (const auto& source : project.sourceFiles)
+        if (ClassifySource(source.name) != SourceLanguage::Assembler &&
+            !known.contains(source.name))
+            return false;
+    AppendSourceRules(project, known, 1, makefile);
+    return makefile.failureMessage.empty() && makefile.text == previous->text;
 }
 
 void InstallMakefileGenerator() {
-    SetMakefileGenerator([](Project& project) { GenerateMakefile(project); });
+    SetMakefileGenerator([](Project& project, DependencyRescan rescan) {
+        return GenerateMakefile(project, rescan);
+    });
 }
 
 }  // namespace corvane

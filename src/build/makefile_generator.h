@@ -1,9 +1,16 @@
 #pragma once
 // The generated Makefile of a project: GNU make rules for the core's cross
 // toolchain, with one rule per source file whose prerequisites come from the
-// compiler's dependency scan. Saving a project regenerates it.
+// compiler's dependency scan. Saving a project regenerates it, and so does
+// every build whose Makefile no longer matches the project or its files.
+//
+// A scan is run again only for a file that is newer than the Makefile, or
+// one of whose listed prerequisites is newer or gone, or whose scan would be
+// run with other options; the other scans are taken over from the Makefile
+// itself, so the text is the same as a complete scan would give.
 #include <string>
 
+#include "build/previous_makefile.h"
 #include "project/project.h"
 
 namespace corvane {
@@ -11,21 +18,36 @@ namespace corvane {
 struct MakefileText {
     std::string text;            // the whole file, or as far as it got
     std::string failureMessage;  // "" when the file is complete
-    bool dependencyScanFailed = false;
+    bool scanFailed = false;     // it stopped at a source whose scan failed
 };
 
-// Composes the Makefile of a project whose folder is the current directory,
-// running the dependency scans (parallel of them at a time, 0 = one per
-// processor). Stops at an unusable library file or at the first source file,
-// in list order, whose scan fails. Shows nothing and writes nothing.
-MakefileText ComposeMakefile(const Project& project, unsigned parallel = 0);
+// Composes the Makefile of a project, running the dependency scans in the
+// project's folder (parallel of them at a time, 0 = one per processor) for
+// every C or C++ source that previous cannot vouch for (none: all of them).
+// Stops at an unusable library file, at two sources that would make the
+// same object file, or at the first source, in list order, whose scan
+// fails. Shows nothing and writes nothing.
+MakefileText ComposeMakefile(const Project& project, const PreviousMakefile* previous = nullptr,
+                             unsigned parallel = 0);
 
-// Writes the project's Makefile (its Makefile name, in the current
-// directory, which must be the project's folder). When it cannot be created
-// nothing happens. A failure is shown to the user and the file is left as
-// far as it got; a failed dependency scan also marks the project modified so
-// that the next save tries again.
-void GenerateMakefile(Project& project);
+// Writes the project's Makefile (its Makefile name, in the project's
+// folder). On failure the user is told, the previous Makefile stays as it
+// was and ProjectModified is set, so the next save or build tries again.
+MakefileResult GenerateMakefile(Project& project,
+                                DependencyRescan rescan = DependencyRescan::Changed);
+
+// Whether the project's Makefile is exactly what generating it now would
+// write: same text, and no source, listed header or scanned prerequisite
+// newer than the Makefile or gone. Runs no scan.
+bool IsMakefileCurrent(const Project& project);
+
+// Whether the project's Makefile, though perhaps with outdated dependency
+// rules, was made for the project as it is now: the same text up to the
+// source rules, and a rule for every C and C++ source.
+bool MakefileFitsProject(const Project& project);
+
+// The full path of the project's Makefile.
+std::string MakefilePath(const Project& project);
 
 // Makes every project save regenerate the Makefile through GenerateMakefile.
 // Called once at start-up (GUI and headless alike).

@@ -78,10 +78,9 @@ std::optional<std::string> CreateNewProject(const NewProjectRequest& request,
 
     // Written before the solution refers to it; the Makefile's dependency
     // scan reads the wizard's sources.
-    if (!project->ProjectSave()) {
-        ShowMessage(project->filePath + "\nCannot Save File", MessageKind::Stop);
-        return std::nullopt;
-    }
+    // A Makefile the wizard's files do not allow is reported and made again
+    // at the next save; the project exists all the same.
+    if (!project->ProjectSave()) return std::nullopt;
     auto solution = std::make_unique<Solution>();
     solution->directory = WithTrailingSlash(dir);
     solution->name = request.name;

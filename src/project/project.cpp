@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "common/atomic_file.h"
+#include "common/show_message.h"
 #include "project/old_project_conversion.h"
 #include "project/path_parts.h"
 #include "project/project_file_format.h"
@@ -34,13 +35,13 @@ void SetMakefileGenerator(MakefileGeneratorHook hook) {
     g_generator = std::move(hook);
 }
 
-void RegenerateMakefile(Project& project) {
+MakefileResult RegenerateMakefile(Project& project, DependencyRescan rescan) {
     MakefileGeneratorHook generator;
     {
         std::lock_guard lock(g_generatorMutex);
         generator = g_generator;
     }
-    if (generator) generator(project);
+    return generator ? generator(project, rescan) : MakefileResult::Written;
 }
 
 bool Project::ProjectOpen(const std::string& path) {
@@ -62,14 +63,22 @@ bool Project::ProjectOpen(const std::string& path) {
 
 bool Project::ProjectSave() {
     if (!ProjectModified && !ProjectListModified) return true;
+    if (!WriteProjectFile()) return false;
+    RegenerateMakefile(*this);
+    return true;
+}
+
+bool Project::WriteProjectFile() {
     ChangeDirectory(directory);
-    if (!WriteFileAtomically(JoinPath(directory, name + ".epj"), WriteProjectText(*this)))
+    const std::string path = JoinPath(directory, name + ".epj");
+    if (!WriteFileAtomically(path, WriteProjectText(*this))) {
+        ShowMessage(path + "\nCannot Save File", MessageKind::Stop);
         return false;
+    }
     // Cleared before the Makefile is made: a generator that fails sets
     // ProjectModified again so that the next save retries it.
     ProjectModified = false;
     ProjectListModified = false;
-    RegenerateMakefile(*this);
     return true;
 }
 

@@ -10,6 +10,16 @@
 
 namespace corvane {
 
+// Which dependency scans a Makefile regeneration runs: only those of files
+// changed since the Makefile was written, or all of them afresh.
+enum class DependencyRescan { Changed, All };
+
+// What became of a Makefile regeneration: written; not written because a
+// source's dependency scan failed (the source does not preprocess); or not
+// written for any other reason (the project cannot be turned into one, or
+// the file cannot be written).
+enum class MakefileResult { Written, ScanFailed, NotMade };
+
 struct SourceFileEntry {
     std::string name;  // relative to the project directory ("/" separators) or a full path
     bool useDefaultOptions = true;  // compile with the project's general and language flags
@@ -27,8 +37,16 @@ class Project {
 
     // Writes "<name>.epj" in the project directory (made current first) and
     // has the Makefile regenerated; nothing happens when neither modified
-    // flag is set. False, with the flags kept, when the file cannot be written.
+    // flag is set. False when the project file cannot be written (the flags
+    // are kept and the user is told). A Makefile that cannot be made is
+    // reported by the generator and leaves ProjectModified set, so the
+    // project is saved completely only when both flags are clear afterwards.
     bool ProjectSave();
+
+    // The first half of ProjectSave: writes the project file and clears
+    // both modified flags, without touching the Makefile. False (flags kept,
+    // the user told) when the file cannot be written.
+    bool WriteProjectFile();
 
     // Removes the file of that exact name from the source, header or other
     // files, or clears the link script of that name. Library files stay.
@@ -104,11 +122,12 @@ class Project {
     bool ProjectListModified = true;
 };
 
-// Regenerates a project's Makefile in the current directory (the project
-// directory). Installed once at start-up by the build subsystem; until then
-// saving writes no Makefile.
-using MakefileGeneratorHook = std::function<void(Project&)>;
+// Regenerates a project's Makefile in the project directory; false when it
+// could not be made (the generator has told the user). Installed once at
+// start-up by the build subsystem; until then saving writes no Makefile.
+using MakefileGeneratorHook = std::function<MakefileResult(Project&, DependencyRescan)>;
 void SetMakefileGenerator(MakefileGeneratorHook hook);
-void RegenerateMakefile(Project& project);
+MakefileResult RegenerateMakefile(Project& project,
+                                  DependencyRescan rescan = DependencyRescan::Changed);
 
 }  // namespace corvane

@@ -21,14 +21,10 @@ bool Solution::SolutionSave(const std::optional<ActiveSourceView>& view) {
     lastOpenedFile = view ? StoredDocumentTitle(view->title) : "";
     lastOpenedLine = view ? view->line : 0;
 
-    for (const auto& entry : projects) {
-        if (!entry->project || entry->project->ProjectSave()) continue;
-        // The project keeps its changes in memory, but they would be lost
-        // when the solution closes: the user has to know.
-        ShowMessage(JoinPath(entry->project->directory, entry->project->name + ".epj") +
-                        "\nCannot Save File",
-                    MessageKind::Stop);
-    }
+    // A project that cannot be saved tells the user itself and keeps its
+    // changes in memory.
+    for (const auto& entry : projects)
+        if (entry->project) entry->project->ProjectSave();
     modified = false;
     return true;
 }

@@ -42,6 +42,8 @@ class SpawnSetup {
         if (rc == 0) rc = Redirect(options.stdinFd, 0);
         if (rc == 0) rc = Redirect(options.stdoutFd, 1);
         if (rc == 0) rc = Redirect(options.stderrFd, 2);
+        if (rc == 0 && !options.workingDirectory.empty())
+            rc = posix_spawn_file_actions_addchdir_np(&actions_, options.workingDirectory.c_str());
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
         // Our own descriptors are close-on-exec; this also catches those of
         // libraries that are not.

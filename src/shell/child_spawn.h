@@ -22,6 +22,9 @@ struct SpawnOptions {
     // The file to run when it is not argv[0] itself (argv[0] is then only
     // the name the program sees).
     std::string program;
+    // The child's working directory; "" keeps the parent's. The parent's own
+    // current directory is never changed for it.
+    std::string workingDirectory;
 };
 
 // Starts argv[0] or options.program (looked up on the search path when it

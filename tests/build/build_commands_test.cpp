@@ -7,6 +7,7 @@
 
 #include "build/build_monitor.h"
 #include "build/build_test_support.h"
+#include "build/makefile_generator.h"
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
 #include "support/test_environment.h"
@@ -47,7 +48,9 @@ class BuildCommandsTest : public testing::Test {
         test::WriteFileBytes(dir_ / "Makefile.e", text);
     }
     BuildCommands& Commands() {
-        if (!commands_) commands_ = std::make_unique<BuildCommands>(host_, bridge_, pane_);
+        if (!commands_)
+            commands_ = std::make_unique<BuildCommands>(
+                host_, bridge_, pane_, [this](const Project&) { return makefileCurrent_; });
         return *commands_;
     }
     // Runs the command and waits for its monitor.
@@ -68,10 +71,17 @@ class BuildCommandsTest : public testing::Test {
     std::shared_ptr<RecordingPane> pane_ = std::make_shared<RecordingPane>();
     std::unique_ptr<BuildCommands> commands_;
     std::string makefileText_;
+    bool makefileCurrent_ = true;  // what the Makefile check answers
     int generated_ = 0;
-    test::GeneratorScope generator_{[this](Project&) {
+    MakefileResult generatorResult_ = MakefileResult::Written;
+    test::GeneratorScope generator_{[this](Project& p, DependencyRescan) {
         ++generated_;
+        if (generatorResult_ != MakefileResult::Written) {
+            p.ProjectModified = true;
+            return generatorResult_;
+        }
         test::WriteFileBytes(dir_ / "Makefile.e", makefileText_);
+        return MakefileResult::Written;
     }};
 };
 
@@ -99,14 +109,18 @@ TEST_F(BuildCommandsTest, ModifiedProjectOrMissingMakefileIsSavedBeforeMake) {
     struct Case {
         bool modified;
         bool makefileThere;
+        bool makefileCurrent;
         int expectedGenerations;
     };
-    for (const Case c : {Case{false, true, 0}, Case{true, true, 1}, Case{false, false, 1}}) {
+    for (const Case c : {Case{false, true, true, 0}, Case{true, true, true, 1},
+                         Case{false, false, true, 1}, Case{false, true, false, 1}}) {
         generated_ = 0;
         project_.ProjectModified = c.modified;
+        makefileCurrent_ = c.makefileCurrent;
         if (!c.makefileThere) fs::remove(dir_ / "Makefile.e");
         ASSERT_TRUE(RunToEnd(BuildGoal::Build));
-        EXPECT_EQ(generated_, c.expectedGenerations) << c.modified << c.makefileThere;
+        EXPECT_EQ(generated_, c.expectedGenerations)
+            << c.modified << c.makefileThere << c.makefileCurrent;
         EXPECT_FALSE(project_.ProjectModified);
         EXPECT_NE(pane_->PlainText().find("all in "), std::string::npos);
     }
@@ -115,15 +129,40 @@ TEST_F(BuildCommandsTest, ModifiedProjectOrMissingMakefileIsSavedBeforeMake) {
 TEST_F(BuildCommandsTest, RebuildRegeneratesAndAsksForTheBinaryOfAnExecutableOnly) {
     ASSERT_TRUE(RunToEnd(BuildGoal::Rebuild));
     EXPECT_EQ(generated_, 1);
-    EXPECT_EQ(Commands().LastMakeCommand(), "/bin/make -f Makefile.e clean all binary  ");
+    EXPECT_EQ(Commands().LastMakeCommand(),
+              "/bin/make -f Makefile.e clean  && /bin/make -f Makefile.e all binary  ");
     EXPECT_NE(pane_->PlainText().find("\nclean\nall in " + dir_.string() + "\nbinary\n"),
               std::string::npos);
 
     project_.executable = false;
     ASSERT_TRUE(RunToEnd(BuildGoal::Rebuild));
     EXPECT_EQ(generated_, 2);
-    EXPECT_EQ(Commands().LastMakeCommand(), "/bin/make -f Makefile.e clean all  ");
+    EXPECT_EQ(Commands().LastMakeCommand(),
+              "/bin/make -f Makefile.e clean  && /bin/make -f Makefile.e all  ");
     EXPECT_EQ(pane_->PlainText().find("binary"), std::string::npos);
+}
+
+// make never runs on a Makefile that was not made for the project; a source
+// whose scan fails still builds on the Makefile as it was, so the compiler
+// shows the error.
+TEST_F(BuildCommandsTest, MakefileThatCouldNotBeMadeStopsTheBuild) {
+    struct Case {
+        MakefileResult result;
+        bool makefileFits;
+        bool started;
+    };
+    for (const Case c :
+         {Case{MakefileResult::NotMade, true, false}, Case{MakefileResult::ScanFailed, true, true},
+          Case{MakefileResult::ScanFailed, false, false}}) {
+        pane_->runs.clear();
+        generatorResult_ = c.result;
+        project_.ProjectModified = true;
+        // The test's own Makefile is not one the generator would write.
+        test::WriteFileBytes(dir_ / "Makefile.e",
+                             c.makefileFits ? ComposeMakefile(project_).text : makefileText_);
+        EXPECT_EQ(RunToEnd(BuildGoal::Build), c.started) << static_cast<int>(c.result);
+        EXPECT_TRUE(project_.ProjectModified);
+    }
 }
 
 TEST_F(BuildCommandsTest, CancelledSavePromptStartsNothing) {

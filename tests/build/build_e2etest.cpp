@@ -11,6 +11,7 @@
 #include "build/build_commands.h"
 #include "build/build_monitor.h"
 #include "build/build_test_support.h"
+#include "build/headless_cli_support.h"
 #include "build/line_navigation.h"
 #include "build/makefile_generator.h"
 #include "common/show_message.h"
@@ -22,37 +23,10 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test::kit::RunIn;
-using test::kit::ShellQuote;
-
-struct CliRun {
-    int status = -1;
-    std::string out;  // standard output only
-    std::string err;
-};
-
-// corvane --build with the arguments, run in dir.
-CliRun Corvane(const fs::path& dir, const std::string& arguments) {
-    const fs::path err = dir / "corvane.stderr";
-    const auto run = RunIn(dir, "env -u DISPLAY " + ShellQuote(CORVANE_BIN_DIR "/corvane") +
-                                    " --build " + arguments + " 2>" + ShellQuote(err.string()));
-    return {run.status, run.output, test::ReadFileBytes(err)};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string text = test::ReadFileBytes(file);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << file;
-    text.replace(at, from.size(), to);
-    test::WriteFileBytes(file, text);
-}
+using test::CliRun;
+using test::Corvane;
+using test::Lines;
+using test::ReplaceInFile;
 
 int LineCount(const fs::path& file) {
     const std::string text = test::ReadFileBytes(file);
@@ -227,7 +201,7 @@ TEST_F(BuildE2e, RebuildOfTheLibraryMakesNoBinary) {
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "/bin/make -f Makefile.e clean all  ");
+    EXPECT_EQ(lines[1], "/bin/make -f Makefile.e clean  && /bin/make -f Makefile.e all  ");
     EXPECT_EQ(run.out.find("binary"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "mathlib/output/libmathlib.a")) << run.out;
 

@@ -34,8 +34,12 @@ TEST(BuildGoals, MakeCommandLinesOfEveryCommand) {
     const Case cases[] = {
         // The example of the documentation: root C:/cygwin, default settings.
         {BuildGoal::Build, true, "", "", "C:/cygwin/bin/make -f Makefile.e all  "},
-        {BuildGoal::Rebuild, true, "", "", "C:/cygwin/bin/make -f Makefile.e clean all binary  "},
-        {BuildGoal::Rebuild, false, "", "", "C:/cygwin/bin/make -f Makefile.e clean all  "},
+        // Rebuild: the clean and the build as two makes.
+        {BuildGoal::Rebuild, true, "", "",
+         "C:/cygwin/bin/make -f Makefile.e clean  && C:/cygwin/bin/make -f Makefile.e all binary "
+         " "},
+        {BuildGoal::Rebuild, false, "-j2", "",
+         "C:/cygwin/bin/make -f Makefile.e clean -j2 && C:/cygwin/bin/make -f Makefile.e all -j2 "},
         {BuildGoal::Clean, true, "", "", "C:/cygwin/bin/make -f Makefile.e clean  "},
         {BuildGoal::Binary, true, "", "", "C:/cygwin/bin/make -f Makefile.e binary  "},
         {BuildGoal::Hex, true, "", "", "C:/cygwin/bin/make -f Makefile.e hex  "},
@@ -51,7 +55,7 @@ TEST(BuildGoals, MakeCommandLinesOfEveryCommand) {
         Project p = DemoProject();
         p.executable = c.executable;
         p.makefileOptions = c.options;
-        EXPECT_EQ(MakeCommandLine("C:/cygwin", p, GoalText(c.goal, p, c.title)), c.expected)
+        EXPECT_EQ(BuildCommandText("C:/cygwin", p, c.goal, c.title), c.expected)
             << c.title << c.options;
     }
 }

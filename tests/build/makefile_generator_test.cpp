@@ -154,16 +154,6 @@ TEST_F(MakefileEdgeCases, RulesFollowTheProjectAsDocumented) {
          [](auto&, Project&) {},
          {"SRC\t=\n\nOBJECT\t=\n\nINCDIRS", "\n" + kConversions},
          {"$(OBJDIR)"}},
-        {"same base name twice: two equal objects and two rules",
-         [](auto& f, Project& p) {
-             f.Write("src/a.c", "int a;\n");
-             f.Write("lib/a.c", "int b;\n");
-             p.sourceFiles = {{"src/a.c"}, {"lib/a.c"}};
-         },
-         {"OBJECT\t=\\\n$(OBJDIR)a.o\\\n$(OBJDIR)a.o\n\n",
-          kConversions + "$(OBJDIR)a.o: src/a.c\n\t$(CC) $(GENERALFLAGS) $(CFLAGS)  $(INCDIRS) "
-                         "-c -o $@ $<\n\n$(OBJDIR)a.o: lib/a.c\n"},
-         {}},
         {"defines: empty pieces dropped, blanks kept",
          [](auto&, Project& p) {
              p.cDefines = ",A,,B,";
@@ -271,10 +261,9 @@ TEST_F(MakefileGenerator, UnusableLibraryStopsAfterTheObjectList) {
     Project p = ExampleProject();
     p.libraryFiles = {"libgood.a", "mylib.a"};
     const std::string golden = BuildGolden("osprey_demo_elf.Makefile.e");
-    EXPECT_EQ(SaveAndReadMakefile(p), golden.substr(0, golden.find("INCDIRS")));
-    EXPECT_EQ(messages_->Messages(),
-              std::vector<std::string>{"mylib.a is incorrect library file name"});
-    EXPECT_FALSE(p.ProjectModified);
+    const MakefileText made = ComposeMakefile(p);
+    EXPECT_EQ(made.text, golden.substr(0, golden.find("INCDIRS")));
+    EXPECT_EQ(made.failureMessage, "mylib.a is incorrect library file name");
 }
 
 TEST_F(MakefileGenerator, FirstFailingScanInListOrderEndsTheFile) {
@@ -289,22 +278,58 @@ TEST_F(MakefileGenerator, FirstFailingScanInListOrderEndsTheFile) {
         p.sourceFiles.push_back({name});
     }
     p.sourceFiles.insert(p.sourceFiles.begin() + 2, {"start.S"});
-    const std::string made = SaveAndReadMakefile(p);
+    const MakefileText made = ComposeMakefile(p);
 
-    const auto shown = messages_->Messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].starts_with("f3.c : Failed to depency process \n")) << shown[0];
-    EXPECT_NE(shown[0].find("gone3.h"), std::string::npos) << shown[0];
-    EXPECT_EQ(shown[0].find("gone5.h"), std::string::npos) << shown[0];
+    EXPECT_TRUE(made.failureMessage.starts_with("f3.c : Failed to depency process \n"))
+        << made.failureMessage;
+    EXPECT_NE(made.failureMessage.find("gone3.h"), std::string::npos) << made.failureMessage;
+    EXPECT_EQ(made.failureMessage.find("gone5.h"), std::string::npos) << made.failureMessage;
     EXPECT_TRUE(
-        made.ends_with("$(OBJDIR)f2.o: f2.c\n"
-                       "\t$(CC) $(GENERALFLAGS) $(CFLAGS)  $(INCDIRS) -c -o $@ $<\n\n"))
-        << made;
-    EXPECT_NE(made.find("$(OBJDIR)start.o : start.S\n"), std::string::npos);
-    EXPECT_EQ(made.find("$(OBJDIR)f4.o:"), std::string::npos);
-    EXPECT_TRUE(p.ProjectModified);
-    EXPECT_FALSE(p.ProjectListModified);
+        made.text.ends_with("$(OBJDIR)f2.o: f2.c\n"
+                            "\t$(CC) $(GENERALFLAGS) $(CFLAGS)  $(INCDIRS) -c -o $@ $<\n\n"))
+        << made.text;
+    EXPECT_NE(made.text.find("$(OBJDIR)start.o : start.S\n"), std::string::npos);
+    EXPECT_EQ(made.text.find("$(OBJDIR)f4.o:"), std::string::npos);
     ExpectNoScratchFiles();
+}
+
+// A Makefile that cannot be made whole is not written at all: make must
+// never run on a file that stops half way, and the next save tries again.
+TEST_F(MakefileGenerator, FailedGenerationKeepsThePreviousMakefileAndTheProjectModified) {
+    struct Case {
+        const char* what;
+        std::function<void(MakefileGenerator&, Project&)> change;
+        std::string messageStart;
+        MakefileResult result = MakefileResult::NotMade;
+    };
+    const Case cases[] = {
+        {"unusable library", [](auto&, Project& p) { p.libraryFiles = {"mylib.a"}; },
+         "mylib.a is incorrect library file name"},
+        {"failing scan", [](auto& f, Project&) { f.Write("main.c", "#include \"gone.h\"\n"); },
+         "main.c : Failed to depency process \n", MakefileResult::ScanFailed},
+        {"two sources of one base name",
+         [](auto& f, Project& p) {
+             f.Write("src/a.c", "int a;\n");
+             f.Write("lib/a.c", "int b;\n");
+             p.sourceFiles = {{"src/a.c"}, {"lib/a.c"}};
+         },
+         "src/a.c and lib/a.c would both be compiled to obj/a.o.\nRename one of them."},
+    };
+    for (const auto& c : cases) {
+        messages_->Clear();
+        Project p = ExampleProject();
+        c.change(*this, p);
+        Write("Makefile.e", "previous\n");
+        InstallMakefileGenerator();
+        EXPECT_TRUE(p.ProjectSave()) << c.what;
+        EXPECT_EQ(Read("Makefile.e"), "previous\n") << c.what;
+        ASSERT_EQ(messages_->Messages().size(), 1u) << c.what;
+        EXPECT_TRUE(messages_->Messages()[0].starts_with(c.messageStart))
+            << c.what << ": " << messages_->Messages()[0];
+        EXPECT_TRUE(p.ProjectModified) << c.what;
+        EXPECT_EQ(GenerateMakefile(p), c.result) << c.what;
+        ExpectNoScratchFiles();
+    }
 }
 
 TEST_F(MakefileGenerator, CompilerThatCannotStartIsReportedWithTheReason) {
@@ -329,15 +354,18 @@ TEST_F(MakefileGenerator, CoreNamingAPathRunsNothing) {
 }
 
 TEST_F(MakefileGenerator, MakefileNameOutsideTheProjectFolderIsNotWritten) {
-    for (const char* name : {"../Makefile.e", "sub/Makefile.e", "/tmp/x", "", ".."}) {
+    for (const std::string name : {"../Makefile.e", "sub/Makefile.e", "/tmp/x", "", ".."}) {
+        messages_->Clear();
         Project p = ExampleProject();
         p.makefileName = name;
         InstallMakefileGenerator();
         EXPECT_TRUE(p.ProjectSave()) << name;
         EXPECT_FALSE(fs::exists(dir_.path().parent_path() / "Makefile.e")) << name;
         EXPECT_FALSE(fs::exists(dir_ / "sub/Makefile.e")) << name;
+        EXPECT_EQ(messages_->Messages(),
+                  std::vector<std::string>{name + " : invalid Makefile name"});
+        EXPECT_TRUE(p.ProjectModified) << name;
     }
-    EXPECT_TRUE(messages_->Messages().empty());
 }
 
 TEST_F(MakefileGenerator, LinkedMakefileIsReplacedNotFollowed) {

@@ -72,8 +72,9 @@ TEST_F(NewProjectTest, TrailingSlashesAreDroppedFromTheTypedDirectory) {
 
 TEST_F(NewProjectTest, ProjectDirectoryHoldsProjectMakefileAndSolutionThatOpen) {
     std::string writtenIn;
-    SetMakefileGenerator([](Project& p) {
+    SetMakefileGenerator([](Project& p, DependencyRescan) {
         test::WriteFileBytes(fs::current_path() / "Makefile.e", p.target + "\n");
+        return MakefileResult::Written;
     });
     auto path = Create({Dir() + "/new/", "demo", true}, [&](const std::string& dir) {
         writtenIn = dir;

@@ -98,7 +98,10 @@ class OldProjectConversion : public test::ProjectFixture {
   protected:
     void SetUp() override {
         ProjectFixture::SetUp();
-        SetMakefileGenerator([this](Project&) { ++makefileRuns_; });
+        SetMakefileGenerator([this](Project&, DependencyRescan) {
+            ++makefileRuns_;
+            return MakefileResult::Written;
+        });
         path_ = dir_ / "old.epj";
         WriteFileBytes(path_, Golden("old_format.epj"));
     }

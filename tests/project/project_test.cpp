@@ -19,9 +19,10 @@ class ProjectFileOnDisk : public test::ProjectFixture {
   protected:
     // Counts Makefile runs and remembers the directory they ran in.
     void CountMakefileRuns() {
-        SetMakefileGenerator([this](Project&) {
+        SetMakefileGenerator([this](Project&, DependencyRescan) {
             ++makefileRuns_;
             makefileDir_ = fs::current_path().string();
+            return MakefileResult::Written;
         });
     }
     int makefileRuns_ = 0;
@@ -96,7 +97,10 @@ TEST_F(ProjectFileOnDisk, SaveThatCannotWriteKeepsTheFlagsAndMakesNoMakefile) {
 }
 
 TEST_F(ProjectFileOnDisk, AFailedMakefileLeavesTheProjectModifiedForTheNextSave) {
-    SetMakefileGenerator([](Project& p) { p.ProjectModified = true; });
+    SetMakefileGenerator([](Project& p, DependencyRescan) {
+        p.ProjectModified = true;
+        return MakefileResult::NotMade;
+    });
     Project p;
     p.directory = dir_.path().string() + "/";
     p.name = "demo";

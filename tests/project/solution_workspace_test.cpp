@@ -82,7 +82,10 @@ TEST_F(SolutionWorkspaceTest, OpensTheExampleOnAWorkerThread) {
 
 TEST_F(SolutionWorkspaceTest, SavingWritesTheExampleBackUnchanged) {
     int makefileRuns = 0;
-    SetMakefileGenerator([&](Project&) { ++makefileRuns; });
+    SetMakefileGenerator([&](Project&, DependencyRescan) {
+        ++makefileRuns;
+        return MakefileResult::Written;
+    });
     std::string path = WriteExample();
     ASSERT_TRUE(Open(path));
     WriteFileBytes(path, "overwritten");
