@@ -1,7 +1,11 @@
-// Saving a large project: ProjectSave of a project with 500 C files (each
-// including a few headers), which regenerates its Makefile and runs the
-// compiler's dependency scan once per file, against `make -j<processors>`
-// running the very same -MM commands (goal: at most 1.3 times make's time).
+// Regenerating the Makefile of a large project, 500 C files each including a
+// few headers:
+// - a full scan (as Rebuild does: the compiler's dependency scan once per
+//   file) against `make -j<processors>` running the very same -MM commands
+//   (goal: at most 1.3 times make's time);
+// - after one source changed, the regeneration a build does first, against
+//   one dependency scan of one file (goal: at most 3 times it);
+// - the check a build makes when nothing changed.
 // Also shown: the same scans one at a time, as a plain loop would run them.
 // Run: bench/makefile_save.sh [BUILD_DIR] [FILES]   (the kit must be on PATH,
 // or it is generated into the bench's scratch folder)
@@ -15,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "build/dependency_scan.h"
@@ -138,7 +143,8 @@ int main(int argc, char** argv) {
     corvane::InstallMakefileGenerator();
     const double save = MedianSeconds([&] {
         project.ProjectModified = true;
-        project.ProjectSave();
+        project.WriteProjectFile();
+        corvane::GenerateMakefile(project, corvane::DependencyRescan::All);
     });
     if (!messages->Messages().empty() || project.ProjectModified) {
         std::fprintf(stderr, "the save failed: %s\n",
@@ -152,6 +158,32 @@ int main(int argc, char** argv) {
 
     const double oneAtATime = MedianSeconds([&] { corvane::ComposeMakefile(project, nullptr, 1); });
 
+    // One source changed after the Makefile was written (a second ahead, so
+    // every repeat finds it newer than the Makefile of the one before).
+    const fs::path changed = dir / SourceName(files / 2);
+    fs::last_write_time(changed, fs::file_time_type::clock::now() + std::chrono::seconds(1));
+    bool current = true;
+    const double afterOneChange = MedianSeconds([&] {
+        current = corvane::IsMakefileCurrent(project);
+        corvane::GenerateMakefile(project);
+    });
+    const double oneScan = MedianSeconds([&] {
+        corvane::RunDependencyScan(
+            corvane::MakeDependencyScanCommand(project, project.sourceFiles[files / 2],
+                                               corvane::SourceLanguage::C)
+                .argv,
+            project.directory);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    corvane::GenerateMakefile(project);
+    bool unchangedCurrent = false;
+    const double check =
+        MedianSeconds([&] { unchangedCurrent = corvane::IsMakefileCurrent(project); });
+    if (current || !unchangedCurrent) {
+        std::fprintf(stderr, "the Makefile's freshness was misjudged\n");
+        return 1;
+    }
+
     WriteScanMakefile(project, dir / "scan.mk");
     const std::string make =
         "make -s -j" + std::to_string(processors) + " -f scan.mk all > /dev/null";
@@ -160,12 +192,16 @@ int main(int argc, char** argv) {
     });
 
     std::printf("files: %d, processors: %u, median of %d runs\n", files, processors, kRepeats);
-    std::printf("ProjectSave (Makefile, %zu rules):  %.3f s\n", rules, save);
+    std::printf("full scan (Makefile, %zu rules):    %.3f s\n", rules, save);
     std::printf("make -j%u, the same -MM commands:   %.3f s\n", processors, viaMake);
-    std::printf("ratio save / make:                  %.2f (goal <= 1.3)\n", save / viaMake);
+    std::printf("ratio full scan / make:             %.2f (goal <= 1.3)\n", save / viaMake);
     std::printf("the scans one at a time:            %.3f s\n", oneAtATime);
+    std::printf("one source changed: check + regen:  %.3f s\n", afterOneChange);
+    std::printf("one dependency scan of one file:    %.3f s\n", oneScan);
+    std::printf("ratio regen / one scan:             %.2f (goal <= 3)\n", afterOneChange / oneScan);
+    std::printf("nothing changed: the check:         %.3f s\n", check);
 
     fs::current_path("/");
     fs::remove_all(dir);
-    return save / viaMake <= 1.3 ? 0 : 3;
+    return save / viaMake <= 1.3 && afterOneChange / oneScan <= 3 ? 0 : 3;
 }
