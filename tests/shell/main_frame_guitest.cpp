@@ -8,15 +8,23 @@
 #include <thread>
 
 #include <wx/checklst.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
 #include <filesystem>
 #include "build/ui/output_pane.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
+#include "editor/editor_control.h"
+#include "editor/editor_host.h"
+#include "editor/ui/corvane_doc.h"
+#include "editor/ui/open_source_documents.h"
 #include "shell/app_settings.h"
 #include "shell/process_runner.h"
 #include "shell/settings_store.h"
+#include "shell/ui/app_editor_host.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_panes.h"
@@ -34,16 +42,21 @@ class MainFrameGuiTest : public testing::Test {
     void TearDown() override {
         DestroyFrame();
         SetMessageSink(previousSink_);
+        // An open solution made its folder current; the folder goes with the test.
+        std::filesystem::current_path(startDir_);
     }
 
     CMainFrame& CreateFrame() {
         frame_ = test::ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
+        editorHost_.SetFrame(frame_);
+        SetEditorHost(&editorHost_);
         return *frame_;
     }
 
     void DestroyFrame() {
         if (!frame_) return;
         frame_->Close(true);
+        SetEditorHost(nullptr);
         wxTheApp->SetTopWindow(nullptr);
         wxTheApp->ProcessIdle();
         delete manager_;
@@ -51,10 +64,38 @@ class MainFrameGuiTest : public testing::Test {
         manager_ = nullptr;
     }
 
+    // Opens a file of the temporary folder as a source document in the frame.
+    CCorvaneDoc* OpenSource(const std::string& path) {
+        auto* doc = dynamic_cast<CCorvaneDoc*>(
+            manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+        Settle();
+        return doc;
+    }
+
+    // Lets the toolkit handle what is queued (input, layout, painting) until
+    // the condition holds; false when it never did.
+    static bool WaitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 500; ++i) {
+            wxYield();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const std::filesystem::path startDir_ = std::filesystem::current_path();
+    test::TempDir dir_;
     WxUiBridge bridge_;
     MemorySettingsStore store_;
     AppSettings settings_;
     CEditorSettings editor_;
+    AppEditorHost editorHost_{editor_};
     std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<MessageSink> previousSink_;
     wxDocManager* manager_ = nullptr;
@@ -227,6 +268,86 @@ TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) 
     EXPECT_EQ(tree->GetCount(), 0u);
     EXPECT_EQ(frame.OutputPane(pane::Build)->PlainText(), "");
     EXPECT_FALSE(frame.IsCommandEnabled(32839));
+}
+
+// Two clicks close together in time and place make a double click, which
+// selects no tab: the next click waits until it cannot pair with the last.
+void WaitOutDoubleClick() {
+    static std::chrono::steady_clock::time_point last;
+    const int metric = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    const auto gap = std::chrono::milliseconds(metric > 0 ? metric + 100 : 600);
+    while (std::chrono::steady_clock::now() - last < gap) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    last = std::chrono::steady_clock::now();
+}
+
+// A real click with the mouse in the middle of the notebook's tab of page.
+void ClickTab(wxAuiNotebook& book, size_t page) {
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = -1;
+    ASSERT_TRUE(book.FindTab(book.GetPage(page), &tabs, &index));
+    // A narrow pane shows some of its tabs only after scrolling the strip.
+    tabs->MakeTabVisible(index, tabs);
+    tabs->Update();
+    const wxRect rect = tabs->GetPage(static_cast<size_t>(index)).rect;
+    const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
+    ASSERT_TRUE(wxRect(tabs->GetClientSize()).Contains(middle)) << "the tab is out of sight";
+    WaitOutDoubleClick();
+    wxUIActionSimulator input;
+    input.MouseMove(tabs->ClientToScreen(middle));
+    input.MouseClick();
+}
+
+// The notebooks that hold panes as their pages.
+std::vector<wxAuiNotebook*> PaneNotebooks(CMainFrame& frame) {
+    std::vector<wxAuiNotebook*> books;
+    for (const auto& entry : PaneTable()) {
+        auto* book = wxDynamicCast(frame.Panes().Window(entry.id)->GetParent(), wxAuiNotebook);
+        if (book && std::find(books.begin(), books.end(), book) == books.end())
+            books.push_back(book);
+    }
+    return books;
+}
+
+TEST_F(MainFrameGuiTest, PaneTabsChangeTheirPaneAndNeverTheActiveDocument) {
+    CMainFrame& frame = CreateFrame();
+    for (const char* name : {"a.c", "b.c"}) {
+        test::WriteFileBytes(dir_.path() / name, "int x;\n");
+        ASSERT_NE(OpenSource(dir_ / name), nullptr) << name;
+    }
+    wxAuiMDIChildFrame* active = frame.GetActiveChild();
+    ASSERT_NE(active, nullptr);
+    auto* documents = wxDynamicCast(frame.GetClientWindow(), wxAuiNotebook);
+    const int activeTab = documents->GetSelection();
+    ASSERT_EQ(documents->GetPage(static_cast<size_t>(activeTab)), active);
+    wxDocument* current = manager_->GetCurrentDocument();
+    ASSERT_NE(current, nullptr);
+
+    const auto books = PaneNotebooks(frame);
+    ASSERT_EQ(books.size(), 3u);
+    for (const auto& entry : PaneTable()) {
+        if (!*entry.group) continue;
+        frame.ShowPane(entry.id);  // as opening a solution shows its explorer
+        Settle();
+        EXPECT_TRUE(frame.Panes().IsShown(entry.id)) << entry.caption;
+        EXPECT_EQ(frame.GetActiveChild(), active) << entry.caption;
+        EXPECT_EQ(documents->GetSelection(), activeTab) << entry.caption;
+    }
+    for (wxAuiNotebook* book : books) {
+        // Each click brings another page to the front, the first one last.
+        for (size_t i = 1; i <= book->GetPageCount(); ++i) {
+            const size_t page = i % book->GetPageCount();
+            ClickTab(*book, page);
+            EXPECT_TRUE(WaitFor([&] { return book->GetSelection() == static_cast<int>(page); }))
+                << book->GetPageText(page);
+            Settle();
+            EXPECT_EQ(frame.GetActiveChild(), active) << book->GetPageText(page);
+            EXPECT_EQ(documents->GetSelection(), activeTab) << book->GetPageText(page);
+        }
+    }
+    EXPECT_EQ(manager_->GetCurrentDocument(), current);
 }
 
 }  // namespace
