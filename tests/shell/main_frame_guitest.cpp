@@ -30,6 +30,7 @@
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/wx_ui_bridge.h"
 #include "support/main_frame_test_support.h"
+#include "support/modal_answers.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -55,6 +56,7 @@ class MainFrameGuiTest : public testing::Test {
 
     void DestroyFrame() {
         if (!frame_) return;
+        for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_)) doc->DiscardChanges();
         frame_->Close(true);
         SetEditorHost(nullptr);
         wxTheApp->SetTopWindow(nullptr);
@@ -72,10 +74,20 @@ class MainFrameGuiTest : public testing::Test {
         return doc;
     }
 
+    // Copies the example solution into the temporary folder and opens it.
+    std::filesystem::path OpenExampleSolution() {
+        std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir_.path() / "blinky",
+                              std::filesystem::copy_options::recursive);
+        const auto solution = dir_.path() / "blinky/kestrel-blinky.esl";
+        frame_->StartOpenSolution(solution.string());
+        WaitFor([&] { return frame_->IsSolutionOpen(); });
+        return solution;
+    }
+
     // Lets the toolkit handle what is queued (input, layout, painting) until
     // the condition holds; false when it never did.
     static bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             wxYield();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -245,17 +257,10 @@ TEST_F(MainFrameGuiTest, CustomizeShowsAndHidesToolbars) {
 }
 
 TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) {
-    test::TempDir dir;
-    std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir.path() / "blinky",
-                          std::filesystem::copy_options::recursive);
     CMainFrame& frame = CreateFrame();
-    frame.StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
-    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    OpenExampleSolution();
     ASSERT_TRUE(frame.IsSolutionOpen());
-    EXPECT_EQ(frame.ActiveProjectDirectory(), (dir.path() / "blinky/").string());
+    EXPECT_EQ(frame.ActiveProjectDirectory(), (dir_.path() / "blinky/").string());
     auto* tree = dynamic_cast<wxTreeCtrl*>(frame.Panes().Window(pane::SolutionExplorer));
     ASSERT_NE(tree, nullptr);
     EXPECT_GT(tree->GetCount(), 5u);
@@ -348,6 +353,52 @@ TEST_F(MainFrameGuiTest, PaneTabsChangeTheirPaneAndNeverTheActiveDocument) {
         }
     }
     EXPECT_EQ(manager_->GetCurrentDocument(), current);
+}
+
+std::string ChildTitle(CCorvaneDoc* doc) {
+    return doc->GetDocumentWindow()->GetLabel().utf8_string();
+}
+
+TEST_F(MainFrameGuiTest, NoAtTheSaveQuestionBeforeABuildKeepsTheEdit) {
+    CMainFrame& frame = CreateFrame();
+    const std::string path = dir_ / "main.c";
+    test::WriteFileBytes(path, "int a;\n");
+    CCorvaneDoc* doc = OpenSource(path);
+    ASSERT_NE(doc, nullptr);
+    doc->Control()->SendText(2170 /* SCI_REPLACESEL */, 0, "x");
+
+    test::ModalAnswers answers(wxID_NO);
+    EXPECT_TRUE(frame.SaveAllDocuments());  // the build goes on without saving
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].find("main.c"), std::string::npos) << answers.Asked()[0];
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(ChildTitle(doc), path + " *");
+    EXPECT_EQ(doc->Control()->TextRange(0, doc->Control()->Length()), "xint a;\n");
+    EXPECT_EQ(test::ReadFileBytes(path), "int a;\n");
+
+    // Closing the document asks again; Cancel keeps it open with the edit.
+    answers.SetAnswer(wxID_CANCEL);
+    EXPECT_FALSE(manager_->CloseDocument(doc));
+    EXPECT_EQ(answers.Asked().size(), 2u);
+    ASSERT_EQ(OpenSourceDocuments(*manager_).size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(MainFrameGuiTest, ClosingTheSolutionAsksOnceAboutAnEdit) {
+    CreateFrame();
+    const auto solution = OpenExampleSolution();
+    ASSERT_TRUE(frame_->IsSolutionOpen());
+    const auto main = solution.parent_path() / "main.c";
+    const std::string before = test::ReadFileBytes(main);
+    CCorvaneDoc* doc = OpenSource(main.string());
+    ASSERT_NE(doc, nullptr);
+    doc->Control()->SendText(2170 /* SCI_REPLACESEL */, 0, "x");
+
+    test::ModalAnswers answers(wxID_NO);
+    EXPECT_TRUE(frame_->CloseSolution());
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(OpenSourceDocuments(*manager_).empty());
+    EXPECT_EQ(test::ReadFileBytes(main), before);
 }
 
 }  // namespace

@@ -140,7 +140,12 @@ bool CMainFrame::SaveModifiedDocuments() {
 
 void CMainFrame::CloseAllDocuments() {
     // Asked before: closing must not ask a second time.
-    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector()) doc->Modify(false);
+    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector()) {
+        if (auto* source = dynamic_cast<CCorvaneDoc*>(doc))
+            source->DiscardChanges();
+        else
+            doc->Modify(false);
+    }
     GetDocumentManager()->CloseDocuments(true);
 }
 
