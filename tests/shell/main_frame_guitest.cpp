@@ -401,5 +401,35 @@ TEST_F(MainFrameGuiTest, ClosingTheSolutionAsksOnceAboutAnEdit) {
     EXPECT_EQ(test::ReadFileBytes(main), before);
 }
 
+TEST_F(MainFrameGuiTest, SolutionRemembersOnlyADocumentWithAFile) {
+    CreateFrame();
+    const auto solution = OpenExampleSolution();
+    ASSERT_TRUE(frame_->IsSolutionOpen());
+    const auto folder = solution.parent_path();
+    ASSERT_NE(OpenSource((folder / "uart.c").string()), nullptr);
+    EXPECT_TRUE(frame_->CloseSolution());
+    EXPECT_NE(test::ReadFileBytes(solution).find("\nLastOpenedFile=uart.c\nLastOpenedFileLine=1\n"),
+              std::string::npos);
+
+    // A document never saved ("unnamed1"), and one whose file was deleted.
+    const std::function<void()> activate[] = {
+        [&] { ASSERT_NE(manager_->CreateDocument("", wxDOC_NEW), nullptr); },
+        [&] {
+            ASSERT_NE(OpenSource((folder / "board.h").string()), nullptr);
+            std::filesystem::remove(folder / "board.h");
+        },
+    };
+    for (const auto& makeActive : activate) {
+        frame_->StartOpenSolution(solution.string());
+        ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }));
+        makeActive();
+        Settle();
+        EXPECT_TRUE(frame_->CloseSolution());
+        const std::string text = test::ReadFileBytes(solution);
+        EXPECT_EQ(text.find("LastOpenedFile"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nAProject=kestrel-blinky\n"), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace corvane
