@@ -8,9 +8,7 @@
 #include <thread>
 
 #include <wx/checklst.h>
-#include <wx/settings.h>
 #include <wx/treectrl.h>
-#include <wx/uiaction.h>
 
 #include <filesystem>
 #include "build/ui/output_pane.h"
@@ -275,20 +273,9 @@ TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) 
     EXPECT_FALSE(frame.IsCommandEnabled(32839));
 }
 
-// Two clicks close together in time and place make a double click, which
-// selects no tab: the next click waits until it cannot pair with the last.
-void WaitOutDoubleClick() {
-    static std::chrono::steady_clock::time_point last;
-    const int metric = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-    const auto gap = std::chrono::milliseconds(metric > 0 ? metric + 100 : 600);
-    while (std::chrono::steady_clock::now() - last < gap) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    last = std::chrono::steady_clock::now();
-}
-
-// A real click with the mouse in the middle of the notebook's tab of page.
+// A left click in the middle of the tab of page: the press and the release
+// go to the tab strip as the toolkit delivers mouse input to it. (The
+// screen's pointer is not used: other test programs share the display.)
 void ClickTab(wxAuiNotebook& book, size_t page) {
     wxAuiTabCtrl* tabs = nullptr;
     int index = -1;
@@ -299,10 +286,13 @@ void ClickTab(wxAuiNotebook& book, size_t page) {
     const wxRect rect = tabs->GetPage(static_cast<size_t>(index)).rect;
     const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
     ASSERT_TRUE(wxRect(tabs->GetClientSize()).Contains(middle)) << "the tab is out of sight";
-    WaitOutDoubleClick();
-    wxUIActionSimulator input;
-    input.MouseMove(tabs->ClientToScreen(middle));
-    input.MouseClick();
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(middle);
+        event.m_leftDown = type == wxEVT_LEFT_DOWN;
+        event.SetEventObject(tabs);
+        tabs->GetEventHandler()->ProcessEvent(event);
+    }
 }
 
 // The notebooks that hold panes as their pages.
