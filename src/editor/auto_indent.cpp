@@ -103,6 +103,10 @@ void AutoIndent(CEditorControl& control, int ch) {
     }
     if (ch == '}' && control.IndentMode() == kIndentSmart) {
         const int line = control.CurrentLine();
+        // Only a "}" that opens its line closes a block there; one typed
+        // behind code (an initializer, a one-line body) leaves the line alone.
+        const int brace = control.CurrentPosition() - 1;
+        if (control.Send(SCI_GETLINEINDENTPOSITION, line) != brace) return;
         const int indent = static_cast<int>(control.Send(SCI_GETLINEINDENTATION, line));
         control.Send(SCI_SETLINEINDENTATION, line, std::max(0, indent - IndentStep(control)));
     }

@@ -16,9 +16,13 @@ struct LineRange {
     int last;
 };
 
+// A selection that ends at the start of a line (as one made by dragging over
+// whole lines does) leaves that line out, unless nothing else is selected.
 LineRange SelectedLines(CEditorControl& control) {
     auto [start, end] = control.Selection();
-    return {control.LineFromPosition(start), control.LineFromPosition(end)};
+    LineRange lines{control.LineFromPosition(start), control.LineFromPosition(end)};
+    if (lines.last > lines.first && end == control.PositionFromLine(lines.last)) --lines.last;
+    return lines;
 }
 
 std::string WithoutLineEnd(std::string text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The three comment commands of the source view. Each acts on the lines from
 // the selection start's to the selection end's (the caret line without a
-// selection) and is undone in one step.
+// selection; a selection ending at column 0 stops at the line before) and is
+// undone in one step.
 #include "editor/editor_control.h"
 
 namespace corvane {

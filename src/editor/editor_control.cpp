@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -93,6 +94,7 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
     if (S_ISREG(info.st_mode) && info.st_size > 0) Send(SCI_ALLOCATE, info.st_size + 1);
 
     bool complete = true;
+    bool hasCarriageReturn = false;
     std::array<char, kTransferChunk> chunk;
     for (;;) {
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
@@ -102,6 +104,7 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
             break;
         }
         if (n == 0) break;
+        if (!hasCarriageReturn) hasCarriageReturn = std::memchr(chunk.data(), '\r', n) != nullptr;
         SendText(SCI_ADDTEXT, static_cast<uintptr_t>(n), chunk.data());
     }
     // A partly read file must not look like the whole file: saving it would
@@ -113,11 +116,18 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
     Send(SCI_SETLAYOUTCACHE, SC_CACHE_NONE);
-    DetectLineEnds();
+    DetectLineEnds(hasCarriageReturn && complete);
     return complete;
 }
 
-void CEditorControl::DetectLineEnds() {
+void CEditorControl::DetectLineEnds(bool hasCarriageReturn) {
+    // Counting the first lines cannot tell an LF file whose first line is
+    // empty, or that has one line only; without a CR nothing but LF can be
+    // meant, and a CR LF mode there would mix line ends as the user types.
+    if (!hasCarriageReturn) {
+        Send(SCI_SETEOLMODE, SC_EOL_LF);
+        return;
+    }
     int crlf = 0, cr = 0, lf = 0;
     const int count = LineCount();
     const int length = Length();

@@ -47,8 +47,9 @@ class CEditorControl {
     // Writes through a temporary file renamed over path, so a failure leaves
     // the old file whole; false then, and the save point stays where it was.
     bool DocumentSave(const std::string& path);
-    // Counts the line ends of the first lines and sets the line-end mode.
-    void DetectLineEnds();
+    // Sets the line-end mode: LF for a text without CR, else the majority of
+    // the line ends of the first lines (ties and an empty first line give CR LF).
+    void DetectLineEnds(bool hasCarriageReturn);
 
     void HandleNotification(const EditorNotification& notification);
     void MarginClick(int position, int modifiers);

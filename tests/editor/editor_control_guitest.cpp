@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "editor/apply_editor_settings.h"
 #include "editor_fixture.h"
@@ -31,27 +32,36 @@ class EditorControlTest : public test::EditorFixture {
     CEditorSettings settings_;
 };
 
-TEST_F(EditorControlTest, LineEndModeIsDetectedFromTheFirstLines) {
+TEST_F(EditorControlTest, LineEndModeFollowsTheFileAndNewLinesMatchIt) {
     struct Case {
         const char* name;
         std::string text;
         int mode;
     };
     const Case cases[] = {
-        {"empty file", "", SC_EOL_CRLF},
-        {"empty first line", "\nint a;\nint b;\n", SC_EOL_CRLF},
+        {"empty file", "", SC_EOL_LF},
+        {"LF file with an empty first line", "\nint a;\nint b;\n", SC_EOL_LF},
+        {"one line without end", "int main(void);", SC_EOL_LF},
+        {"one LF line", "int a;\n", SC_EOL_LF},
         {"LF lines", "a\nb\nc\n", SC_EOL_LF},
         {"CR LF lines", "a\r\nb\r\nc\r\n", SC_EOL_CRLF},
+        {"one CR LF line", "int a;\r\n", SC_EOL_CRLF},
+        {"CR LF file with an empty first line", "\r\na\r\n", SC_EOL_CRLF},
         {"CR lines", "a\rb\rc\rd\r", SC_EOL_CR},
-        {"one line without end", "int main(void);", SC_EOL_CRLF},
         {"tie between LF and CR LF", "a\nb\r\nc\r\nd\n", SC_EOL_CRLF},
         {"LF majority", "a\nb\nc\r\nd", SC_EOL_LF},
     };
+    const std::map<int, std::string> lineEnd = {
+        {SC_EOL_LF, "\n"}, {SC_EOL_CRLF, "\r\n"}, {SC_EOL_CR, "\r"}};
     for (const Case& c : cases) {
         Send(SCI_SETEOLMODE, SC_EOL_CR);  // something the detection must replace
         WriteAndLoad(c.text);
         EXPECT_EQ(Send(SCI_GETEOLMODE), c.mode) << c.name;
         EXPECT_EQ(Text(), c.text) << c.name;
+        // Enter at the end adds the line end the file already uses.
+        SetCaret(Control().Length());
+        Send(SCI_NEWLINE);
+        EXPECT_EQ(Text(), c.text + lineEnd.at(c.mode)) << c.name;
     }
 }
 

@@ -44,11 +44,6 @@ TEST_F(SourceCommandsTest, StreamCommentAndUncommentAreOneUndoStepEach) {
     Send(SCI_UNDO);
     EXPECT_EQ(Text(), "a\nb\nc\nd\n");
 
-    // The end line is the line of the selection end, even at its start.
-    Select(0, LinePosition(2));
-    StreamComment(Control());
-    EXPECT_EQ(Text(), "// a\n// b\n// c\nd\n");
-
     SetText("// a\n//b\n// \n  // c\n//\n");
     Select(0, Control().Length());
     StreamUncomment(Control());
@@ -77,6 +72,36 @@ TEST_F(SourceCommandsTest, BlockCommentOfOneLineAndOfSeveral) {
     Select(0, Control().Length());
     BlockComment(Control());
     EXPECT_EQ(Text(), "/* a\r\n * b\r\n */");
+}
+
+TEST_F(SourceCommandsTest, CommentCommandsLeaveOutALineTheSelectionEndsAtTheStartOf) {
+    using Command = void (*)(CEditorControl&);
+    struct Case {
+        const char* name;
+        Command command;
+        const char* text;
+        int start, end;  // the selection
+        const char* result;
+    };
+    // Line n of "a\nb\nc\nd\n" starts at 2n.
+    const Case cases[] = {
+        {"stream, ends at column 0", StreamComment, "a\nb\nc\nd\n", 0, 4, "// a\n// b\nc\nd\n"},
+        {"stream, ends inside the line", StreamComment, "a\nb\nc\nd\n", 0, 5,
+         "// a\n// b\n// c\nd\n"},
+        {"stream, caret at column 0", StreamComment, "a\nb\nc\nd\n", 4, 4, "a\nb\n// c\nd\n"},
+        {"stream, one whole line", StreamComment, "a\nb\nc\nd\n", 2, 4, "a\n// b\nc\nd\n"},
+        {"uncomment, ends at column 0", StreamUncomment, "// a\n// b\n// c\n", 0, 10,
+         "a\nb\n// c\n"},
+        {"block, ends at column 0", BlockComment, "a\nb\nc\nd\n", 0, 4, "/* a\n * b\n */\nc\nd\n"},
+        {"block, one whole line", BlockComment, "a\nb\nc\nd\n", 0, 2, "/*a*/\nb\nc\nd\n"},
+        {"block, up to the empty last line", BlockComment, "a\nb\n", 0, 4, "/* a\n * b\n */\n"},
+    };
+    for (const Case& c : cases) {
+        SetText(c.text);
+        Select(c.start, c.end);
+        c.command(Control());
+        EXPECT_EQ(Text(), c.result) << c.name;
+    }
 }
 
 TEST_F(SourceCommandsTest, WordCompletionOffersLongerWordsIgnoringCase) {
@@ -114,13 +139,38 @@ TEST_F(SourceCommandsTest, SmartIndentAfterBraceAndOutdentOnClosingBrace) {
     EXPECT_EQ(Line(2), "    ");
     Type('}');
     EXPECT_EQ(Line(2), "}");
-    Type('}');
-    EXPECT_EQ(Line(2), "}}") << "never below column 0";
 
     SetText("label:");
     CaretAtEnd();
     PressEnter();
     EXPECT_EQ(Line(1), "    ");
+}
+
+TEST_F(SourceCommandsTest, SmartModeOutdentsOnlyABraceThatOpensItsLine) {
+    Control().SetIndentMode(kIndentSmart);
+    Send(SCI_SETTABWIDTH, 4);
+    struct Case {
+        const char* before;  // the line up to the caret
+        bool tabs;
+        const char* after;  // the line once "}" is typed
+    };
+    const Case cases[] = {
+        {"        ", false, "    }"},
+        {"  ", false, "}"},  // never below column 0
+        {"\t\t", true, "\t}"},
+        {"    int a[2] = {1, 2", false, "    int a[2] = {1, 2}"},
+        {"    if (a) { b();", false, "    if (a) { b();}"},
+        {"    }", false, "    }}"},
+    };
+    for (const Case& c : cases) {
+        Send(SCI_SETUSETABS, c.tabs);
+        SetText(std::string("{\n") + c.before + "\nnext");
+        SetCaret(LinePosition(2) - 1);
+        Type('}');
+        EXPECT_EQ(Line(1), c.after) << c.before;
+        EXPECT_EQ(Control().CurrentPosition(), LinePosition(2) - 1)
+            << "caret stays behind the brace: " << c.before;
+    }
 }
 
 TEST_F(SourceCommandsTest, PreviousModeKeepsIndentationAndCrLfIndentsOnce) {

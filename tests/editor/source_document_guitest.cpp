@@ -78,7 +78,7 @@ class SourceDocumentTest : public testing::Test {
         project_.ProjectListModified = false;
     }
     void TearDown() override {
-        for (wxDocument* doc : manager_->GetDocumentsVector()) doc->Modify(false);
+        for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_)) doc->DiscardChanges();
         manager_->CloseDocuments(true);
         frame_->Destroy();
         wxTheApp->SetTopWindow(nullptr);
@@ -300,7 +300,7 @@ TEST_F(SourceDocumentTest, BreakpointsFollowTheTextThroughSaveAndReopen) {
                                                            {"6", BreakpointKind::Hardware}}));
     EXPECT_TRUE(project_.ProjectListModified);
 
-    doc->Modify(false);
+    doc->DiscardChanges();
     manager_->CloseDocument(doc, true);
     wxTheApp->ProcessIdle();
     CCorvaneDoc* again = OpenExisting("main.c");

@@ -339,7 +339,7 @@ TEST_F(SolutionCommandsTest, InsertProjectAppendsOnceAndRefusesOtherFiles) {
     EXPECT_EQ(host_.workspace.OpenSolution()->projects.size(), 1u);
 }
 
-TEST_F(SolutionCommandsTest, SelectActiveProjectTakesTheClickedEntryOnEitherButton) {
+TEST_F(SolutionCommandsTest, SelectActiveProjectTakesTheClickedEntryOnlyOnOk) {
     OpenThreeProjects();
     struct Case {
         std::vector<int> clicks;
@@ -348,9 +348,8 @@ TEST_F(SolutionCommandsTest, SelectActiveProjectTakesTheClickedEntryOnEitherButt
         Strings events;
     };
     const Case cases[] = {
-        {{2}, wxID_OK, "c", {"active c"}},
-        {{0, 1}, wxID_CANCEL, "b", {"active b"}},
-        {{}, wxID_OK, "b", {}},
+        {{2}, wxID_OK, "c", {"active c"}}, {{0, 1}, wxID_CANCEL, "c", {}},
+        {{1}, wxID_OK, "b", {"active b"}}, {{}, wxID_OK, "b", {}},
         {{1}, wxID_OK, "b", {}},  // already active
     };
     for (const Case& c : cases) {
@@ -374,19 +373,30 @@ TEST_F(SolutionCommandsTest, SelectActiveProjectTakesTheClickedEntryOnEitherButt
 
 TEST_F(SolutionCommandsTest, RemovingTheFirstOfThreeSelectsTheNewFirst) {
     OpenThreeProjects();
-    host_.driver = [&](wxDialog& d) {
-        auto& dialog = dynamic_cast<CSelectActiveProjectDlg&>(d);
-        EXPECT_EQ(Checks(dialog), (std::vector<bool>{true, false, false}));
-        dialog.EntryList()->SetSelection(0);
-        Click(dialog, wxID_REMOVE);
-        EXPECT_EQ(dialog.EntryList()->GetCount(), 2u);
-        EXPECT_EQ(dialog.EntryList()->GetString(0), "b");
-        EXPECT_EQ(dialog.EntryList()->GetSelection(), 0);
-        EXPECT_EQ(Checks(dialog), (std::vector<bool>{true, false}));
-        Click(dialog, wxID_CANCEL);
-        return dialog.GetReturnCode();
-    };
-    commands_.OnSelectActiveProject();
+    for (int button : {wxID_CANCEL, wxID_OK}) {
+        host_.driver = [&](wxDialog& d) {
+            auto& dialog = dynamic_cast<CSelectActiveProjectDlg&>(d);
+            EXPECT_EQ(Checks(dialog), (std::vector<bool>{true, false, false}));
+            dialog.EntryList()->SetSelection(0);
+            Click(dialog, wxID_REMOVE);
+            EXPECT_EQ(dialog.EntryList()->GetCount(), 2u);
+            EXPECT_EQ(dialog.EntryList()->GetString(0), "b");
+            EXPECT_EQ(dialog.EntryList()->GetSelection(), 0);
+            EXPECT_EQ(Checks(dialog), (std::vector<bool>{true, false}));
+            EXPECT_EQ(host_.workspace.OpenSolution()->projects.size(), 3u)
+                << "nothing leaves the solution before OK";
+            Click(dialog, button);
+            return dialog.GetReturnCode();
+        };
+        host_.workspace.OpenSolution()->modified = false;
+        commands_.OnSelectActiveProject();
+        if (button == wxID_CANCEL) {
+            EXPECT_TRUE(host_.Events().empty()) << "Cancel changes nothing";
+            EXPECT_EQ(ActiveName(), "a");
+            EXPECT_EQ(host_.workspace.OpenSolution()->projects.size(), 3u);
+            EXPECT_FALSE(host_.workspace.OpenSolution()->modified);
+        }
+    }
     EXPECT_EQ(host_.Events(), (Strings{"removed a", "active b"}));
     EXPECT_EQ(ActiveName(), "b");
     EXPECT_TRUE(host_.workspace.OpenSolution()->modified);
@@ -406,6 +416,24 @@ TEST_F(SolutionCommandsTest, RemovingTheFirstOfThreeSelectsTheNewFirst) {
     commands_.OnSelectActiveProject();
     EXPECT_EQ(host_.Events(), (Strings{"removed c", "removed b", "active none"}));
     EXPECT_TRUE(host_.workspace.OpenSolution()->projects.empty());
+}
+
+TEST_F(SolutionCommandsTest, RemovalsAndThePickedEntryApplyTogetherOnOk) {
+    OpenThreeProjects();  // a, b, c with a active
+    host_.driver = [&](wxDialog& d) {
+        auto& dialog = dynamic_cast<CSelectActiveProjectDlg&>(d);
+        SelectListEntry(*dialog.EntryList(), 2);  // c
+        dialog.EntryList()->SetSelection(1);
+        Click(dialog, wxID_REMOVE);               // b; the selection moves to a
+        SelectListEntry(*dialog.EntryList(), 1);  // c, now in the second row
+        Click(dialog, wxID_OK);
+        return dialog.GetReturnCode();
+    };
+    commands_.OnSelectActiveProject();
+    EXPECT_EQ(host_.Events(), (Strings{"removed b", "active c"}));
+    Strings left;
+    for (const auto& entry : host_.workspace.OpenSolution()->projects) left.push_back(entry->name);
+    EXPECT_EQ(left, (Strings{"a", "c"}));
 }
 
 TEST_F(SolutionCommandsTest, SelectDialogKeepsItsSizeUnderItsPlacementKey) {

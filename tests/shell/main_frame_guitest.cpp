@@ -9,19 +9,26 @@
 
 #include <wx/checklst.h>
 #include <wx/treectrl.h>
+
 #include <filesystem>
 #include "build/ui/output_pane.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
+#include "editor/editor_control.h"
+#include "editor/editor_host.h"
+#include "editor/ui/corvane_doc.h"
+#include "editor/ui/open_source_documents.h"
 #include "shell/app_settings.h"
 #include "shell/process_runner.h"
 #include "shell/settings_store.h"
+#include "shell/ui/app_editor_host.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/wx_ui_bridge.h"
 #include "support/main_frame_test_support.h"
+#include "support/modal_answers.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -34,16 +41,22 @@ class MainFrameGuiTest : public testing::Test {
     void TearDown() override {
         DestroyFrame();
         SetMessageSink(previousSink_);
+        // An open solution made its folder current; the folder goes with the test.
+        std::filesystem::current_path(startDir_);
     }
 
     CMainFrame& CreateFrame() {
         frame_ = test::ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
+        editorHost_.SetFrame(frame_);
+        SetEditorHost(&editorHost_);
         return *frame_;
     }
 
     void DestroyFrame() {
         if (!frame_) return;
+        for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_)) doc->DiscardChanges();
         frame_->Close(true);
+        SetEditorHost(nullptr);
         wxTheApp->SetTopWindow(nullptr);
         wxTheApp->ProcessIdle();
         delete manager_;
@@ -51,10 +64,48 @@ class MainFrameGuiTest : public testing::Test {
         manager_ = nullptr;
     }
 
+    // Opens a file of the temporary folder as a source document in the frame.
+    CCorvaneDoc* OpenSource(const std::string& path) {
+        auto* doc = dynamic_cast<CCorvaneDoc*>(
+            manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+        Settle();
+        return doc;
+    }
+
+    // Copies the example solution into the temporary folder and opens it.
+    std::filesystem::path OpenExampleSolution() {
+        std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir_.path() / "blinky",
+                              std::filesystem::copy_options::recursive);
+        const auto solution = dir_.path() / "blinky/kestrel-blinky.esl";
+        frame_->StartOpenSolution(solution.string());
+        WaitFor([&] { return frame_->IsSolutionOpen(); });
+        return solution;
+    }
+
+    // Lets the toolkit handle what is queued (input, layout, painting) until
+    // the condition holds; false when it never did.
+    static bool WaitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000; ++i) {
+            wxYield();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const std::filesystem::path startDir_ = std::filesystem::current_path();
+    test::TempDir dir_;
     WxUiBridge bridge_;
     MemorySettingsStore store_;
     AppSettings settings_;
     CEditorSettings editor_;
+    AppEditorHost editorHost_{editor_};
     std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<MessageSink> previousSink_;
     wxDocManager* manager_ = nullptr;
@@ -204,17 +255,10 @@ TEST_F(MainFrameGuiTest, CustomizeShowsAndHidesToolbars) {
 }
 
 TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) {
-    test::TempDir dir;
-    std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir.path() / "blinky",
-                          std::filesystem::copy_options::recursive);
     CMainFrame& frame = CreateFrame();
-    frame.StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
-    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    OpenExampleSolution();
     ASSERT_TRUE(frame.IsSolutionOpen());
-    EXPECT_EQ(frame.ActiveProjectDirectory(), (dir.path() / "blinky/").string());
+    EXPECT_EQ(frame.ActiveProjectDirectory(), (dir_.path() / "blinky/").string());
     auto* tree = dynamic_cast<wxTreeCtrl*>(frame.Panes().Window(pane::SolutionExplorer));
     ASSERT_NE(tree, nullptr);
     EXPECT_GT(tree->GetCount(), 5u);
@@ -227,6 +271,154 @@ TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) 
     EXPECT_EQ(tree->GetCount(), 0u);
     EXPECT_EQ(frame.OutputPane(pane::Build)->PlainText(), "");
     EXPECT_FALSE(frame.IsCommandEnabled(32839));
+}
+
+// A left click in the middle of the tab of page: the press and the release
+// go to the tab strip as the toolkit delivers mouse input to it. (The
+// screen's pointer is not used: other test programs share the display.)
+void ClickTab(wxAuiNotebook& book, size_t page) {
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = -1;
+    ASSERT_TRUE(book.FindTab(book.GetPage(page), &tabs, &index));
+    // A narrow pane shows some of its tabs only after scrolling the strip.
+    tabs->MakeTabVisible(index, tabs);
+    tabs->Update();
+    const wxRect rect = tabs->GetPage(static_cast<size_t>(index)).rect;
+    const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
+    ASSERT_TRUE(wxRect(tabs->GetClientSize()).Contains(middle)) << "the tab is out of sight";
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(middle);
+        event.m_leftDown = type == wxEVT_LEFT_DOWN;
+        event.SetEventObject(tabs);
+        tabs->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+// The notebooks that hold panes as their pages.
+std::vector<wxAuiNotebook*> PaneNotebooks(CMainFrame& frame) {
+    std::vector<wxAuiNotebook*> books;
+    for (const auto& entry : PaneTable()) {
+        auto* book = wxDynamicCast(frame.Panes().Window(entry.id)->GetParent(), wxAuiNotebook);
+        if (book && std::find(books.begin(), books.end(), book) == books.end())
+            books.push_back(book);
+    }
+    return books;
+}
+
+TEST_F(MainFrameGuiTest, PaneTabsChangeTheirPaneAndNeverTheActiveDocument) {
+    CMainFrame& frame = CreateFrame();
+    for (const char* name : {"a.c", "b.c"}) {
+        test::WriteFileBytes(dir_.path() / name, "int x;\n");
+        ASSERT_NE(OpenSource(dir_ / name), nullptr) << name;
+    }
+    wxAuiMDIChildFrame* active = frame.GetActiveChild();
+    ASSERT_NE(active, nullptr);
+    auto* documents = wxDynamicCast(frame.GetClientWindow(), wxAuiNotebook);
+    const int activeTab = documents->GetSelection();
+    ASSERT_EQ(documents->GetPage(static_cast<size_t>(activeTab)), active);
+    wxDocument* current = manager_->GetCurrentDocument();
+    ASSERT_NE(current, nullptr);
+
+    const auto books = PaneNotebooks(frame);
+    ASSERT_EQ(books.size(), 3u);
+    for (const auto& entry : PaneTable()) {
+        if (!*entry.group) continue;
+        frame.ShowPane(entry.id);  // as opening a solution shows its explorer
+        Settle();
+        EXPECT_TRUE(frame.Panes().IsShown(entry.id)) << entry.caption;
+        EXPECT_EQ(frame.GetActiveChild(), active) << entry.caption;
+        EXPECT_EQ(documents->GetSelection(), activeTab) << entry.caption;
+    }
+    for (wxAuiNotebook* book : books) {
+        // Each click brings another page to the front, the first one last.
+        for (size_t i = 1; i <= book->GetPageCount(); ++i) {
+            const size_t page = i % book->GetPageCount();
+            ClickTab(*book, page);
+            EXPECT_TRUE(WaitFor([&] { return book->GetSelection() == static_cast<int>(page); }))
+                << book->GetPageText(page);
+            Settle();
+            EXPECT_EQ(frame.GetActiveChild(), active) << book->GetPageText(page);
+            EXPECT_EQ(documents->GetSelection(), activeTab) << book->GetPageText(page);
+        }
+    }
+    EXPECT_EQ(manager_->GetCurrentDocument(), current);
+}
+
+std::string ChildTitle(CCorvaneDoc* doc) {
+    return doc->GetDocumentWindow()->GetLabel().utf8_string();
+}
+
+TEST_F(MainFrameGuiTest, NoAtTheSaveQuestionBeforeABuildKeepsTheEdit) {
+    CMainFrame& frame = CreateFrame();
+    const std::string path = dir_ / "main.c";
+    test::WriteFileBytes(path, "int a;\n");
+    CCorvaneDoc* doc = OpenSource(path);
+    ASSERT_NE(doc, nullptr);
+    doc->Control()->SendText(2170 /* SCI_REPLACESEL */, 0, "x");
+
+    test::ModalAnswers answers(wxID_NO);
+    EXPECT_TRUE(frame.SaveAllDocuments());  // the build goes on without saving
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].find("main.c"), std::string::npos) << answers.Asked()[0];
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(ChildTitle(doc), path + " *");
+    EXPECT_EQ(doc->Control()->TextRange(0, doc->Control()->Length()), "xint a;\n");
+    EXPECT_EQ(test::ReadFileBytes(path), "int a;\n");
+
+    // Closing the document asks again; Cancel keeps it open with the edit.
+    answers.SetAnswer(wxID_CANCEL);
+    EXPECT_FALSE(manager_->CloseDocument(doc));
+    EXPECT_EQ(answers.Asked().size(), 2u);
+    ASSERT_EQ(OpenSourceDocuments(*manager_).size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(MainFrameGuiTest, ClosingTheSolutionAsksOnceAboutAnEdit) {
+    CreateFrame();
+    const auto solution = OpenExampleSolution();
+    ASSERT_TRUE(frame_->IsSolutionOpen());
+    const auto main = solution.parent_path() / "main.c";
+    const std::string before = test::ReadFileBytes(main);
+    CCorvaneDoc* doc = OpenSource(main.string());
+    ASSERT_NE(doc, nullptr);
+    doc->Control()->SendText(2170 /* SCI_REPLACESEL */, 0, "x");
+
+    test::ModalAnswers answers(wxID_NO);
+    EXPECT_TRUE(frame_->CloseSolution());
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(OpenSourceDocuments(*manager_).empty());
+    EXPECT_EQ(test::ReadFileBytes(main), before);
+}
+
+TEST_F(MainFrameGuiTest, SolutionRemembersOnlyADocumentWithAFile) {
+    CreateFrame();
+    const auto solution = OpenExampleSolution();
+    ASSERT_TRUE(frame_->IsSolutionOpen());
+    const auto folder = solution.parent_path();
+    ASSERT_NE(OpenSource((folder / "uart.c").string()), nullptr);
+    EXPECT_TRUE(frame_->CloseSolution());
+    EXPECT_NE(test::ReadFileBytes(solution).find("\nLastOpenedFile=uart.c\nLastOpenedFileLine=1\n"),
+              std::string::npos);
+
+    // A document never saved ("unnamed1"), and one whose file was deleted.
+    const std::function<void()> activate[] = {
+        [&] { ASSERT_NE(manager_->CreateDocument("", wxDOC_NEW), nullptr); },
+        [&] {
+            ASSERT_NE(OpenSource((folder / "board.h").string()), nullptr);
+            std::filesystem::remove(folder / "board.h");
+        },
+    };
+    for (const auto& makeActive : activate) {
+        frame_->StartOpenSolution(solution.string());
+        ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }));
+        makeActive();
+        Settle();
+        EXPECT_TRUE(frame_->CloseSolution());
+        const std::string text = test::ReadFileBytes(solution);
+        EXPECT_EQ(text.find("LastOpenedFile"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nAProject=kestrel-blinky\n"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

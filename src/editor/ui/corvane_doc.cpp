@@ -90,10 +90,16 @@ bool CCorvaneDoc::IsModified() const {
 }
 
 void CCorvaneDoc::Modify(bool modified) {
-    CEditorControl* control = Control();
-    if (!modified && control) control->Send(sci::SCI_SETSAVEPOINT);
+    // The framework also clears the flag when the user declines to save; the
+    // text then still differs from the file, so the component's save point
+    // stays where it is and the document still counts as modified.
     wxDocument::Modify(modified);
     UpdateViewTitles();
+}
+
+void CCorvaneDoc::DiscardChanges() {
+    if (CEditorControl* control = Control()) control->Send(sci::SCI_SETSAVEPOINT);
+    Modify(false);
 }
 
 void CCorvaneDoc::SetModifiedState(bool modified) {

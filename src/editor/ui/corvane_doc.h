@@ -42,6 +42,9 @@ class CCorvaneDoc : public wxDocument {
     void SetSourceTitle(const std::string& title);
     bool IsModified() const override;
     void Modify(bool modified) override;
+    // Forgets the changes not saved (the user declined to save them), so that
+    // closing the document asks nothing more.
+    void DiscardChanges();
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& file) override;
     bool OnSaveDocument(const wxString& file) override;

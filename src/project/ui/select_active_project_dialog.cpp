@@ -4,15 +4,19 @@
 #include <wx/checklst.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace corvane {
 
 CSelectActiveProjectDlg::CSelectActiveProjectDlg(wxWindow* parent, SettingsStore& store,
                                                  const std::vector<std::string>& entryNames,
-                                                 int activeIndex, RemoveEntry removeEntry)
-    : PlacedDialog(parent, "Select Project to active", store, kSelectActiveProjectPlacement),
-      removeEntry_(std::move(removeEntry)) {
+                                                 int activeIndex)
+    : PlacedDialog(parent, "Select Project to active", store, kSelectActiveProjectPlacement) {
     list_ = new wxCheckListBox(this, wxID_ANY);
-    for (const auto& name : entryNames) list_->Append(wxString::FromUTF8(name.c_str()));
+    for (const auto& name : entryNames) {
+        rows_.push_back(static_cast<int>(rows_.size()));
+        list_->Append(wxString::FromUTF8(name.c_str()));
+    }
     list_->SetMinSize(wxSize(300, 160));
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -26,7 +30,7 @@ CSelectActiveProjectDlg::CSelectActiveProjectDlg(wxWindow* parent, SettingsStore
     SetSizerAndFit(top);
 
     if (activeIndex >= 0 && activeIndex < static_cast<int>(list_->GetCount())) {
-        selection_ = activeIndex;
+        selectedRow_ = activeIndex;
         list_->Check(static_cast<unsigned>(activeIndex));
         list_->SetSelection(activeIndex);
     }
@@ -47,19 +51,25 @@ void CSelectActiveProjectDlg::OnEntryClicked(wxCommandEvent& event) {
     touched_ = true;
 }
 
-void CSelectActiveProjectDlg::OnRemove(wxCommandEvent&) {
-    int index = list_->GetSelection();
-    if (index == wxNOT_FOUND) return;
-    int next = removeEntry_(index);
-    list_->Delete(static_cast<unsigned>(index));
-    touched_ = true;
-    Select(next < static_cast<int>(list_->GetCount()) ? next : -1);
+int CSelectActiveProjectDlg::Selection() const {
+    return selectedRow_ >= 0 ? rows_[static_cast<size_t>(selectedRow_)] : -1;
 }
 
-void CSelectActiveProjectDlg::Select(int index) {
-    selection_ = index;
-    for (unsigned i = 0; i < list_->GetCount(); ++i) list_->Check(i, static_cast<int>(i) == index);
-    if (index >= 0) list_->SetSelection(index);
+void CSelectActiveProjectDlg::OnRemove(wxCommandEvent&) {
+    int row = list_->GetSelection();
+    if (row == wxNOT_FOUND) return;
+    removed_.push_back(rows_[static_cast<size_t>(row)]);
+    rows_.erase(rows_.begin() + row);
+    list_->Delete(static_cast<unsigned>(row));
+    touched_ = true;
+    // The selection moves to the entry before the removed one, or to the new first.
+    Select(rows_.empty() ? -1 : std::max(row - 1, 0));
+}
+
+void CSelectActiveProjectDlg::Select(int row) {
+    selectedRow_ = row;
+    for (unsigned i = 0; i < list_->GetCount(); ++i) list_->Check(i, static_cast<int>(i) == row);
+    if (row >= 0) list_->SetSelection(row);
 }
 
 }  // namespace corvane

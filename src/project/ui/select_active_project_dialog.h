@@ -1,8 +1,8 @@
 #pragma once
 // "Select Project to active": the solution's entries as a check list with
 // the active one checked; one click picks the entry to make active, and
-// "Remove" takes the highlighted entry out of the solution.
-#include <functional>
+// "Remove" takes the highlighted entry off the list. The dialog only
+// collects the choices: its caller applies them when it closes with OK.
 #include <string>
 #include <vector>
 
@@ -16,29 +16,28 @@ inline constexpr const char* kSelectActiveProjectPlacement = "CSelectActiveProje
 
 class CSelectActiveProjectDlg : public PlacedDialog {
   public:
-    // Takes the entry at the index out of the solution and returns the
-    // position the selection moves to (-1 when no entry is left).
-    using RemoveEntry = std::function<int(int index)>;
-
     CSelectActiveProjectDlg(wxWindow* parent, SettingsStore& store,
-                            const std::vector<std::string>& entryNames, int activeIndex,
-                            RemoveEntry removeEntry);
+                            const std::vector<std::string>& entryNames, int activeIndex);
 
-    // The position picked last (-1 when none), and whether the user clicked
-    // an entry or removed one (only then does the choice count).
-    int Selection() const { return selection_; }
+    // Entries are named by their position in the list the dialog was given.
+    // The entry picked last (-1 when none), and whether the user clicked an
+    // entry or removed one (only then does the choice count).
+    int Selection() const;
     bool SelectionTouched() const { return touched_; }
+    // The entries removed, in the order the user removed them.
+    const std::vector<int>& Removed() const { return removed_; }
 
     wxCheckListBox* EntryList() const { return list_; }
 
   private:
     void OnEntryClicked(wxCommandEvent& event);
     void OnRemove(wxCommandEvent&);
-    void Select(int index);
+    void Select(int row);
 
     wxCheckListBox* list_ = nullptr;
-    RemoveEntry removeEntry_;
-    int selection_ = -1;
+    std::vector<int> rows_;  // the entry shown in each row of the list
+    std::vector<int> removed_;
+    int selectedRow_ = -1;
     bool touched_ = false;
 };
 

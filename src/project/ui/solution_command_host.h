@@ -37,8 +37,8 @@ class SolutionCommandHost {
     virtual bool SaveModifiedDocuments() = 0;
     // Closes every document without asking.
     virtual void CloseAllDocuments() = 0;
-    // The active view when it is a source view: its document's title and
-    // caret line (from 1).
+    // The active view when it is a source view of a file on disk: its
+    // document's title and caret line (from 1).
     virtual std::optional<ActiveSourceView> ActiveSourceViewInfo() = 0;
     virtual OpenResult OpenDocumentFile(const std::string& path) = 0;
     // Moves the caret of the active view to the line (from 1).

@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "project/path_parts.h"
@@ -12,6 +13,18 @@
 #include "shell/app_settings.h"
 
 namespace corvane {
+
+namespace {
+
+// The position of an entry that is in the solution.
+int IndexOfEntry(const Solution& solution, const ProjectEntry* entry) {
+    const auto& entries = solution.projects;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [entry](const auto& candidate) { return candidate.get() == entry; });
+    return static_cast<int>(it - entries.begin());
+}
+
+}  // namespace
 
 SolutionCommands::SolutionCommands(SolutionCommandHost& host) : host_(host) {}
 
@@ -103,20 +116,27 @@ void SolutionCommands::OnSelectActiveProject() {
     if (!solution) return;
     std::vector<std::string> names;
     for (const auto& entry : solution->projects) names.push_back(entry->name);
-    bool activeRemoved = false;
-    auto remove = [&](int index) {
-        if (index == solution->ActiveIndex()) activeRemoved = true;
-        std::string name = solution->projects[static_cast<size_t>(index)]->name;
-        int next = workspace.RemoveProject(index);
-        host_.ProjectRemoved(name);
-        return next;
-    };
     CSelectActiveProjectDlg dialog(host_.DialogParent(), host_.Store(), names,
-                                   solution->ActiveIndex(), remove);
-    host_.RunDialog(dialog);
+                                   solution->ActiveIndex());
+    if (host_.RunDialog(dialog) != wxID_OK) return;
+
+    // The dialog names entries by their first positions; take the entries
+    // themselves before removals move the positions.
+    auto entryAt = [&](int index) { return solution->projects[static_cast<size_t>(index)].get(); };
+    ProjectEntry* chosen = dialog.SelectionTouched() && dialog.Selection() >= 0
+                               ? entryAt(dialog.Selection())
+                               : nullptr;
+    std::vector<ProjectEntry*> removed;
+    for (int index : dialog.Removed()) removed.push_back(entryAt(index));
+    bool activeRemoved = false;
+    for (ProjectEntry* entry : removed) {
+        activeRemoved = activeRemoved || entry == solution->ActiveEntry();
+        const std::string name = entry->name;
+        workspace.RemoveProject(IndexOfEntry(*solution, entry));
+        host_.ProjectRemoved(name);
+    }
     bool changed = false;
-    if (dialog.SelectionTouched() && dialog.Selection() >= 0)
-        changed = workspace.SelectActive(dialog.Selection());
+    if (chosen) changed = workspace.SelectActive(IndexOfEntry(*solution, chosen));
     if (changed || activeRemoved) host_.ActiveProjectChanged();
 }
 

@@ -163,6 +163,30 @@ wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
     return new wxPanel(parent);
 }
 
+// A notebook's events are command events and climb to the frame, which hands
+// them to the active document window; from there they reach the document
+// tabs' own notebook, which would take a pane's page change or tab click for
+// one of its own (a page index it may not have). A pane's notebook events end
+// with the pane.
+void KeepNotebookEventsInPane(wxAuiNotebook* book) {
+    const wxEventTypeTag<wxAuiNotebookEvent> types[] = {
+        wxEVT_AUINOTEBOOK_PAGE_CLOSE,    wxEVT_AUINOTEBOOK_PAGE_CHANGED,
+        wxEVT_AUINOTEBOOK_PAGE_CHANGING, wxEVT_AUINOTEBOOK_PAGE_CLOSED,
+        wxEVT_AUINOTEBOOK_BUTTON,        wxEVT_AUINOTEBOOK_BEGIN_DRAG,
+        wxEVT_AUINOTEBOOK_END_DRAG,      wxEVT_AUINOTEBOOK_DRAG_MOTION,
+        wxEVT_AUINOTEBOOK_ALLOW_DND,     wxEVT_AUINOTEBOOK_TAB_MIDDLE_DOWN,
+        wxEVT_AUINOTEBOOK_TAB_MIDDLE_UP, wxEVT_AUINOTEBOOK_TAB_RIGHT_DOWN,
+        wxEVT_AUINOTEBOOK_TAB_RIGHT_UP,  wxEVT_AUINOTEBOOK_DRAG_DONE,
+        wxEVT_AUINOTEBOOK_BG_DCLICK};
+    for (const auto& type : types) {
+        book->Bind(type, [book](wxAuiNotebookEvent& event) {
+            // Events of the notebook's own tab strip still reach the notebook.
+            if (event.GetEventObject() == book) event.StopPropagation();
+            event.Skip();
+        });
+    }
+}
+
 const PaneEntry* FindPaneEntry(int id) {
     for (const auto& entry : PaneTable())
         if (entry.id == id) return &entry;
@@ -224,6 +248,7 @@ void FramePanes::CreateDefaultLayout() {
         auto* book = new wxAuiNotebook(frame_, wxID_ANY, wxDefaultPosition, wxSize(300, 150),
                                        wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                                            wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+        KeepNotebookEventsInPane(book);
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &FramePanes::OnPageClose, this);
         groups_[place.name] = book;
         wxAuiPaneInfo info = place.info;

@@ -2,6 +2,8 @@
 // build commands see it, and the wiring of those commands to the menus.
 #include <wx/textctrl.h>
 
+#include <filesystem>
+
 #include "build/build_goals.h"
 #include "build/rich_text_writer.h"
 #include "build/ui/output_pane.h"
@@ -140,7 +142,12 @@ bool CMainFrame::SaveModifiedDocuments() {
 
 void CMainFrame::CloseAllDocuments() {
     // Asked before: closing must not ask a second time.
-    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector()) doc->Modify(false);
+    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector()) {
+        if (auto* source = dynamic_cast<CCorvaneDoc*>(doc))
+            source->DiscardChanges();
+        else
+            doc->Modify(false);
+    }
     GetDocumentManager()->CloseDocuments(true);
 }
 
@@ -148,6 +155,11 @@ std::optional<ActiveSourceView> CMainFrame::ActiveSourceViewInfo() {
     CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager());
     if (!view) return std::nullopt;
     auto* doc = static_cast<CCorvaneDoc*>(view->GetDocument());
+    // The solution reopens this file: a document never saved ("unnamed1") or
+    // whose file is gone would come back as an error and an empty tab.
+    std::error_code error;
+    if (doc->Path().empty() || !std::filesystem::is_regular_file(doc->Path(), error))
+        return std::nullopt;
     return ActiveSourceView{std::string(doc->GetTitle().utf8_str()), view->CurrentLine1()};
 }
 
