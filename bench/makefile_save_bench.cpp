@@ -170,8 +170,7 @@ int main(int argc, char** argv) {
     const double oneScan = MedianSeconds([&] {
         corvane::RunDependencyScan(
             corvane::MakeDependencyScanCommand(project, project.sourceFiles[files / 2],
-                                               corvane::SourceLanguage::C)
-                .argv,
+                                               corvane::SourceLanguage::C),
             project.directory);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));

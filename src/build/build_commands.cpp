@@ -79,16 +79,19 @@ bool BuildCommands::PrepareProject(Project& project, BuildGoal goal) {
         ShowMessage("Invalid Directory : " + project.directory);
         return false;
     }
-    MakeDirectory(project.objectDir);
-    MakeDirectory(project.outputDir);
     // The documents first: the Makefile's dependency rules are read from
     // the files as they will be compiled.
     if (!host_.SaveAllDocuments()) return false;
     const MakefileResult result = UpdateMakefile(project, goal);
     // A source that does not preprocess fails its scan; make on the Makefile
     // as it was then shows the compiler's error where errors belong.
-    return result == MakefileResult::Written ||
-           (result == MakefileResult::ScanFailed && MakefileFitsProject(project));
+    if (result != MakefileResult::Written &&
+        !(result == MakefileResult::ScanFailed && MakefileFitsProject(project)))
+        return false;
+    // Only now: the folders' names have been found to lie in the project.
+    MakeDirectory(project.objectDir);
+    MakeDirectory(project.outputDir);
+    return true;
 }
 
 MakefileResult BuildCommands::UpdateMakefile(Project& project, BuildGoal goal) {

@@ -1,6 +1,8 @@
 #include "build/dependency_scan.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +46,16 @@ DependencyScanResult NotStarted(const std::string& program, const std::string& r
     return {kStoppedExitStatus, "", program + ": " + reason + "\n"};
 }
 
+// A source that exists must be a regular file: the compiler would wait for
+// ever on a pipe and read a device without end. A missing one is left to
+// the compiler, which says so in its own words.
+bool IsScannableSource(const std::string& name, const std::string& directory) {
+    if (name.empty()) return true;
+    const std::string path = name.starts_with('/') ? name : directory + name;
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 std::string ScanFileArgument(const std::string& name) {
@@ -54,6 +66,7 @@ DependencyScanCommand MakeDependencyScanCommand(const Project& project,
                                                 const SourceFileEntry& source,
                                                 SourceLanguage language) {
     DependencyScanCommand command;
+    command.source = source.name;
     auto& argv = command.argv;
     argv = {project.core + "-elf-gcc", "-MM", ScanFileArgument(source.name)};
     const std::string& defines =
@@ -70,13 +83,17 @@ DependencyScanCommand MakeDependencyScanCommand(const Project& project,
     return command;
 }
 
-DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv,
-                                       const std::string& directory) {
+DependencyScanResult RunDependencyScan(const DependencyScanCommand& command,
+                                       const std::string& directory,
+                                       std::chrono::milliseconds limit) {
+    const auto& argv = command.argv;
     if (argv.empty() || argv[0].empty()) return NotStarted("", "no program to run");
     // The compiler comes from the search path only: a core name holding a
     // "/" must not make a save run a file out of the project's folders.
     if (argv[0].find('/') != std::string::npos)
         return NotStarted(argv[0], "not a program name on the search path");
+    if (!IsScannableSource(command.source, directory))
+        return NotStarted(command.source, "not a regular file");
 
     ScratchFile output;
     ScratchFile errors;
@@ -89,12 +106,23 @@ DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv,
     options.stdoutFd = output.Descriptor();
     options.stderrFd = errors.Descriptor();
     options.workingDirectory = directory;
+    // Its own group: a scan past its time is ended with the compiler's own
+    // children.
+    options.newProcessGroup = true;
     pid_t pid = 0;
     if (const int error = SpawnChild(argv, options, pid); error != 0)
         return NotStarted(argv[0], std::strerror(error));
 
     DependencyScanResult result;
-    result.exitCode = WaitForChild(pid);
+    const auto exitCode = WaitForChildWithin(pid, limit);
+    if (!exitCode) {
+        ::kill(-pid, SIGKILL);
+        WaitForChild(pid);
+        return NotStarted(command.source, "no result after " +
+                                              std::to_string(limit.count() / 1000) +
+                                              " seconds; the scan was ended");
+    }
+    result.exitCode = *exitCode;
     result.output = output.ReadAll();
     result.errors = errors.ReadAll();
     return result;

@@ -3,6 +3,7 @@
 // its -MM mode prints the rule line (object, colon, prerequisites) that the
 // Makefile takes over. It runs without a shell; its command line is also
 // kept as the shell command text it stands for.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace corvane {
 
 struct DependencyScanCommand {
+    std::string source;             // the source file as the project names it
     std::vector<std::string> argv;  // what is run: the compiler and its arguments
     // sh -c " <compiler> -MM <file> -D... -I... " with every argument quoted
     // for that shell, so that the text means exactly what argv does.
@@ -28,10 +30,16 @@ struct DependencyScanResult {
     std::string errors;  // its standard error, or why it could not start
 };
 
-// Runs argv in directory (the project's folder) with no input and waits for
-// it. The program must be a name found on the search path.
-DependencyScanResult RunDependencyScan(const std::vector<std::string>& argv,
-                                       const std::string& directory);
+// How long one scan may take before it is ended: one that reads from a pipe
+// or device named like a header would never end by itself.
+inline constexpr std::chrono::milliseconds kScanTimeLimit{60000};
+
+// Runs the command's argv in directory (the project's folder) with no input
+// and waits for it, at most limit. The program must be a name found on the
+// search path; a source that is not a regular file is not scanned.
+DependencyScanResult RunDependencyScan(const DependencyScanCommand& command,
+                                       const std::string& directory,
+                                       std::chrono::milliseconds limit = kScanTimeLimit);
 
 // A source name as the scan's argument: one that starts with "-" or "@"
 // would be read as an option or a file of options, so it gets "./" first.

@@ -9,7 +9,7 @@ unsigned DefaultScanParallelism() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-DependencyScanPool::DependencyScanPool(std::vector<std::vector<std::string>> commands,
+DependencyScanPool::DependencyScanPool(std::vector<DependencyScanCommand> commands,
                                        std::string directory, unsigned parallel)
     : commands_(std::move(commands)),
       directory_(std::move(directory)),

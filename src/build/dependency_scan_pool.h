@@ -17,7 +17,7 @@ class DependencyScanPool {
   public:
     // Starts scanning at once, each scan in directory; parallel 0 means one
     // scan per processor.
-    DependencyScanPool(std::vector<std::vector<std::string>> commands, std::string directory,
+    DependencyScanPool(std::vector<DependencyScanCommand> commands, std::string directory,
                        unsigned parallel = 0);
     // Starts no further scan and waits for those still running.
     ~DependencyScanPool();
@@ -35,7 +35,7 @@ class DependencyScanPool {
     void Work();
     std::optional<size_t> NextToStart();
 
-    std::vector<std::vector<std::string>> commands_;
+    std::vector<DependencyScanCommand> commands_;
     std::string directory_;
     std::mutex mutex_;
     std::condition_variable finished_;

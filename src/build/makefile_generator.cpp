@@ -4,6 +4,7 @@
 
 #include "build/dependency_scan.h"
 #include "build/dependency_scan_pool.h"
+#include "build/makefile_names.h"
 #include "build/makefile_sections.h"
 #include "build/makefile_source_rules.h"
 #include "build/scan_reuse.h"
@@ -15,13 +16,6 @@ namespace corvane {
 namespace {
 
 using ScanOutputs = std::map<std::string, std::string>;
-
-// The Makefile is written into the project's folder and nowhere else: a name
-// taken from a project file must not lead the save to overwrite another file.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
 
 std::string DependencyFailureMessage(const std::string& sourceName, const std::string& errors) {
     const SourceNameParts parts = SplitSourceName(sourceName);
@@ -46,7 +40,8 @@ std::string SameObjectMessage(const Project& project) {
 // Everything before the rules of the single sources.
 MakefileText ComposeFixedPart(const Project& project) {
     MakefileText makefile;
-    makefile.failureMessage = SameObjectMessage(project);
+    makefile.failureMessage = MakefileNameProblem(project);
+    if (makefile.failureMessage.empty()) makefile.failureMessage = SameObjectMessage(project);
     if (!makefile.failureMessage.empty()) return makefile;
     makefile.text = MakefileDefinitions(project);
     SearchPathsResult paths = MakefileSearchPathsAndGoals(project);
@@ -62,11 +57,11 @@ MakefileText ComposeFixedPart(const Project& project) {
 // cannot supply run side by side while the rules are put together.
 void AppendSourceRules(const Project& project, const ScanOutputs& known, unsigned parallel,
                        MakefileText& makefile) {
-    std::vector<std::vector<std::string>> scans;
+    std::vector<DependencyScanCommand> scans;
     for (const auto& source : project.sourceFiles) {
         const SourceLanguage language = ClassifySource(source.name);
         if (language != SourceLanguage::Assembler && !known.contains(source.name))
-            scans.push_back(MakeDependencyScanCommand(project, source, language).argv);
+            scans.push_back(MakeDependencyScanCommand(project, source, language));
     }
     DependencyScanPool pool(std::move(scans), project.directory, parallel);
     size_t scanIndex = 0;
@@ -123,8 +118,11 @@ MakefileText ComposeMakefile(const Project& project, const PreviousMakefile* pre
 }
 
 MakefileResult GenerateMakefile(Project& project, DependencyRescan rescan) {
-    if (!IsPlainFileName(project.makefileName))
-        return Fail(project, project.makefileName + " : invalid Makefile name");
+    // The Makefile is written into the project's folder and over none of
+    // its files: a name taken from a project file must not lead a save to
+    // overwrite anything else.
+    if (const std::string problem = MakefileFileNameProblem(project); !problem.empty())
+        return Fail(project, problem);
     const std::string path = MakefilePath(project);
     std::optional<PreviousMakefile> previous;
     if (rescan == DependencyRescan::Changed) previous = ReadPreviousMakefile(path);
@@ -138,7 +136,7 @@ MakefileResult GenerateMakefile(Project& project, DependencyRescan rescan) {
 }
 
 bool MakefileFitsProject(const Project& project) {
-    if (!IsPlainFileName(project.makefileName)) return false;
+    if (!MakefileFileNameProblem(project).empty()) return false;
     const auto previous = ReadPreviousMakefile(MakefilePath(project));
     const MakefileText fixed = ComposeFixedPart(project);
     if (!previous || !fixed.failureMessage.empty() || !previous->text.starts_with(fixed.text))
@@ -151,7 +149,7 @@ bool MakefileFitsProject(const Project& project) {
 }
 
 bool IsMakefileCurrent(const Project& project) {
-    if (!IsPlainFileName(project.makefileName)) return false;
+    if (!MakefileFileNameProblem(project).empty()) return false;
     const auto previous = ReadPreviousMakefile(MakefilePath(project));
     if (!previous) return false;
     MakefileText makefile = ComposeFixedPart(project);

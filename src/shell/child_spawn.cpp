@@ -1,10 +1,15 @@
 #include "shell/child_spawn.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+
+#include "shell/unique_fd.h"
 
 extern char** environ;
 
@@ -89,6 +94,23 @@ int ExitCodeFromStatus(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return 128;
+}
+
+std::optional<int> WaitForChildWithin(pid_t pid, std::chrono::milliseconds limit) {
+    // A descriptor that becomes readable when the child ends lets poll()
+    // wait for the end and the time limit at once.
+    UniqueFd ended(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!ended.Valid()) return WaitForChild(pid);
+    pollfd wait{ended.Get(), POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+        if (ready > 0) return WaitForChild(pid);
+        if (ready < 0 && errno != EINTR) return WaitForChild(pid);
+    }
 }
 
 int WaitForChild(pid_t pid) {

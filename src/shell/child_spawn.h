@@ -6,6 +6,8 @@
 // signal mask, whatever the parent's threads had set.
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ int SpawnChild(const std::vector<std::string>& argv, const SpawnOptions& options
 // Waits for the child to end and returns its exit code; a child ended by a
 // signal gives 128 + the signal number, as a shell reports it.
 int WaitForChild(pid_t pid);
+
+// The same, waiting at most limit: nothing when the child still runs then.
+std::optional<int> WaitForChildWithin(pid_t pid, std::chrono::milliseconds limit);
 
 // The exit code of a status word from waitpid().
 int ExitCodeFromStatus(int status);

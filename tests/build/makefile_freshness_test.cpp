@@ -3,12 +3,14 @@
 // whose files changed while the text stays what a complete scan gives.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 
+#include "build/dependency_scan.h"
 #include "build/makefile_generator.h"
 #include "build/previous_makefile.h"
 #include "makefile_test_support.h"
@@ -174,6 +176,28 @@ TEST_F(MakefileFreshness, AnAssemblerSourceNeedsNoNewMakefile) {
     ASSERT_EQ(GenerateMakefile(p), MakefileResult::Written);
     Touch({"start.S"});
     EXPECT_TRUE(IsMakefileCurrent(p));
+}
+
+// A pipe or device among the files would keep the compiler reading for
+// ever: a source that is one is not scanned, and a scan that does not end is
+// ended after its time.
+TEST_F(MakefileFreshness, ScansOfSpecialFilesEnd) {
+    Project p = ThreeSources();
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.c").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero.c");
+    for (const char* name : {"pipe.c", "zero.c"}) {
+        const auto scan =
+            RunDependencyScan(MakeDependencyScanCommand(p, {name}, SourceLanguage::C), p.directory);
+        EXPECT_EQ(scan.exitCode, 99) << name;
+        EXPECT_EQ(scan.errors, std::string(name) + ": not a regular file\n");
+    }
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.h").c_str(), 0600), 0);
+    Write("reads_pipe.c", "#include \"pipe.h\"\n");
+    const auto scan = RunDependencyScan(
+        MakeDependencyScanCommand(p, {"reads_pipe.c"}, SourceLanguage::C), p.directory, 300ms);
+    EXPECT_EQ(scan.exitCode, 99);
+    EXPECT_EQ(scan.errors, "reads_pipe.c: no result after 0 seconds; the scan was ended\n");
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1", 5));
 }
 
 TEST(PreviousMakefile, ScanOutputsOfTheDocumentedExample) {

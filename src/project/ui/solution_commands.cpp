@@ -51,9 +51,11 @@ void SolutionCommands::OpenSolutionFile(const std::string& path) {
 }
 
 void SolutionCommands::StartOpenSolution(const std::string& path) {
-    SolutionWorkspace& workspace = host_.Workspace();
-    if (!workspace.BeginOpen(path)) return;
-    host_.Settings().lastNewProjectPath = workspace.LoadingDirectory();
+    // Taken from the path: the load may finish, and forget its folder,
+    // before BeginOpen returns.
+    const std::string folder = SplitPath(AbsolutePath(path)).directory;
+    if (!host_.Workspace().BeginOpen(path)) return;
+    host_.Settings().lastNewProjectPath = folder;
 }
 
 intptr_t SolutionCommands::OnSolutionOpen(bool loaded) {
