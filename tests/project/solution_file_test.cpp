@@ -94,6 +94,20 @@ TEST(SolutionFile, ReaderTakesEveryKey) {
     EXPECT_EQ(s.lastOpenedLine, 7);
 }
 
+TEST(SolutionFile, LongLinesReadBackWhole) {
+    Solution s;
+    s.AppendEntry(std::string(1500, 'd') + "/demo", nullptr);
+    s.SetActive(0);
+    const ActiveSourceView view{std::string(3000, 'f') + ".c", 9};
+    const std::string text = WriteSolutionText(s, view);
+    Solution read;
+    ASSERT_TRUE(ReadSolutionText(text, read));
+    ASSERT_EQ(read.projects.size(), 1u);
+    EXPECT_EQ(read.ActiveEntry()->name, s.projects[0]->name);
+    EXPECT_EQ(read.lastOpenedFile, view.title);
+    EXPECT_EQ(WriteSolutionText(read, view), text);
+}
+
 TEST(SolutionFile, OpenProjectSolutionText) {
     EXPECT_EQ(SingleProjectSolutionText("demo"),
               "//This is the Solution file for Corvane.\n"
