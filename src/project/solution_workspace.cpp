@@ -21,8 +21,10 @@ bool ChangeDirectory(const std::string& dir) {
     return !dir.empty() && ::chdir(dir.c_str()) == 0;
 }
 
+// The active project's folder, or the solution's own while it has no projects.
 void MakeActiveFolderCurrent(const Solution& solution) {
-    if (Project* project = solution.ActiveProject()) ChangeDirectory(project->directory);
+    const Project* project = solution.ActiveProject();
+    ChangeDirectory(project ? project->directory : solution.directory);
 }
 
 std::string WithoutTrailingSlashes(std::string dir) {

@@ -11,6 +11,7 @@
 #include "build/build_commands.h"
 #include "build/build_monitor.h"
 #include "build/build_test_support.h"
+#include "build/headless_run.h"
 #include "build/line_navigation.h"
 #include "build/makefile_generator.h"
 #include "common/show_message.h"
@@ -22,22 +23,8 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test::kit::RunIn;
-using test::kit::ShellQuote;
-
-struct CliRun {
-    int status = -1;
-    std::string out;  // standard output only
-    std::string err;
-};
-
-// corvane --build with the arguments, run in dir.
-CliRun Corvane(const fs::path& dir, const std::string& arguments) {
-    const fs::path err = dir / "corvane.stderr";
-    const auto run = RunIn(dir, "env -u DISPLAY " + ShellQuote(CORVANE_BIN_DIR "/corvane") +
-                                    " --build " + arguments + " 2>" + ShellQuote(err.string()));
-    return {run.status, run.output, test::ReadFileBytes(err)};
-}
+using test::CliRun;
+using test::Corvane;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

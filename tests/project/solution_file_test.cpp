@@ -66,7 +66,8 @@ TEST(SolutionFile, ReaderRules) {
         bool ok;
     };
     const Case cases[] = {
-        {"a blank solution has no active project", head + "Version=1.0\n", false},
+        {"a blank solution opens empty", head + "Version=1.0\n", true},
+        {"projects of which none is active", head + "Project=demo\nProject=lib\n", false},
         {"AProject before its Project", head + "AProject=demo\nProject=demo\n", false},
         {"AProject of an unknown name", head + "Project=demo\nAProject=Demo\n", false},
         {"a line without =", head + "Project=demo\nAProject=demo\njunk\n", false},

@@ -103,8 +103,8 @@ TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing)
     };
     const Case cases[] = {
         {"missing file", "", {sol + "\nCannot Open File", "Failed to open \"" + sol + " \""}},
-        {"blank solution",
-         kSolutionHeader + "\n\nVersion=1.0\n",
+        {"projects without an active one",
+         kSolutionHeader + "\n\nVersion=1.0\nProject=demo\n",
          {"Failed to open \"" + sol + " \""}},
         {"AProject before Project",
          "AProject=demo\nProject=demo\n",
@@ -135,7 +135,7 @@ TEST_F(SolutionWorkspaceTest, ASecondOpenIsRefusedWhileOneIsOpen) {
     EXPECT_FALSE(workspace_.BeginOpen(path));
 }
 
-TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndCannotBeReopened) {
+TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndReopensEmpty) {
     ASSERT_TRUE(workspace_.CreateBlankSolution(dir_.path().string() + "//", "blank", true));
     std::string path = dir_ / "blank/blank.esl";
     EXPECT_EQ(ReadFileBytes(path), kSolutionHeader + "\n\nVersion=1.0\n");
@@ -146,8 +146,24 @@ TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndCannotBeReopened) {
 
     workspace_.Close(std::nullopt);
     EXPECT_FALSE(workspace_.IsOpen());
-    EXPECT_FALSE(Open(path));
-    EXPECT_EQ(messages_->Messages(), Strings{"Failed to open \"" + path + " \""});
+    fs::current_path(dir_.path());
+    ASSERT_TRUE(Open(path));
+    EXPECT_TRUE(workspace_.OpenSolution()->projects.empty());
+    EXPECT_EQ(workspace_.ActiveProject(), nullptr);
+    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "blank"));
+    EXPECT_EQ(recent_.added, Strings(2, path));
+    EXPECT_TRUE(recent_.removed.empty());
+    EXPECT_TRUE(messages_->Messages().empty());
+}
+
+TEST_F(SolutionWorkspaceTest, ASolutionWhoseLastProjectWasRemovedReopensEmpty) {
+    ASSERT_TRUE(Open(WriteExample()));
+    EXPECT_EQ(workspace_.RemoveProject(1), 0);
+    EXPECT_EQ(workspace_.RemoveProject(0), -1);
+    workspace_.Close(std::nullopt);
+    ASSERT_TRUE(Open(dir_ / "sol/two.esl"));
+    EXPECT_TRUE(workspace_.OpenSolution()->projects.empty());
+    EXPECT_TRUE(recent_.removed.empty());
 }
 
 TEST_F(SolutionWorkspaceTest, ABlankSolutionInTheChosenFolderOrNone) {
