@@ -106,7 +106,7 @@ std::optional<std::string> SolutionWorkspace::SolutionFileForProject(
             return std::nullopt;
         }
     } else if (ShowMessage("Solution file is exist.\nWould you like to open it?",
-                           MessageKind::OkCancel) != MessageAnswer::Ok) {
+                           MessageKind::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok) {
         return std::nullopt;
     }
     return solutionPath;
