@@ -15,9 +15,12 @@ void Solution::SetFilePath(const std::string& path) {
 }
 
 bool Solution::SolutionSave(const std::optional<ActiveSourceView>& view) {
-    // A solution file that cannot be written is passed over silently, so that
-    // closing never stalls on it; the projects are saved regardless.
-    WriteFileAtomically(JoinPath(directory, name + ".esl"), WriteSolutionText(*this, view));
+    // A solution file that cannot be written is reported, and the solution
+    // stays modified; closing still goes on, and the projects are saved
+    // regardless.
+    const std::string path = JoinPath(directory, name + ".esl");
+    const bool written = WriteFileAtomically(path, WriteSolutionText(*this, view));
+    if (!written) ShowMessage(path + "\nCannot Save File", MessageKind::Stop);
     lastOpenedFile = view ? StoredDocumentTitle(view->title) : "";
     lastOpenedLine = view ? view->line : 0;
 
@@ -29,8 +32,8 @@ bool Solution::SolutionSave(const std::optional<ActiveSourceView>& view) {
                         "\nCannot Save File",
                     MessageKind::Stop);
     }
-    modified = false;
-    return true;
+    if (written) modified = false;
+    return written;
 }
 
 int Solution::ActiveIndex() const {

@@ -89,7 +89,7 @@ bool SolutionWorkspace::CreateBlankSolution(const std::string& dir, const std::s
     solution->directory = folder;
     solution->name = name;
     solution->filePath = JoinPath(folder, name + ".esl");
-    solution->SolutionSave(std::nullopt);
+    if (!solution->SolutionSave(std::nullopt)) return false;
     recent_.AddRecentSolution(solution->filePath);
     solution_ = std::move(solution);
     return true;

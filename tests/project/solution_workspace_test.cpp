@@ -291,5 +291,36 @@ TEST_F(SolutionWorkspaceTest, SaveTellsAboutAProjectThatCannotBeWritten) {
     EXPECT_TRUE(demo.ProjectModified);
 }
 
+TEST_F(SolutionWorkspaceTest, SolutionFileThatCannotBeWrittenIsReportedAndStaysModified) {
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    Solution& s = *workspace_.OpenSolution();
+    workspace_.RemoveProject(0);
+    ASSERT_TRUE(s.modified);
+    Project& util = *s.projects[0]->project;
+    util.ProjectModified = true;
+    fs::remove(path);
+    fs::create_directories(fs::path(path) / "in the way");
+    const Strings cannotSave{path + "\nCannot Save File"};
+
+    workspace_.Save(std::nullopt);
+    EXPECT_EQ(messages_->Messages(), cannotSave);
+    EXPECT_TRUE(s.modified);
+    EXPECT_FALSE(util.ProjectModified) << "the projects are saved regardless";
+
+    messages_->Clear();
+    workspace_.Close(std::nullopt);
+    EXPECT_EQ(messages_->Messages(), cannotSave);
+    EXPECT_FALSE(workspace_.IsOpen()) << "closing goes on";
+}
+
+TEST_F(SolutionWorkspaceTest, BlankSolutionThatCannotBeWrittenIsNotCreated) {
+    fs::create_directories(dir_.path() / "blank.esl/in the way");
+    EXPECT_FALSE(workspace_.CreateBlankSolution(dir_.path().string(), "blank", false));
+    EXPECT_EQ(messages_->Messages(), Strings{(dir_ / "blank.esl") + "\nCannot Save File"});
+    EXPECT_FALSE(workspace_.IsOpen());
+    EXPECT_TRUE(recent_.added.empty());
+}
+
 }  // namespace
 }  // namespace corvane
