@@ -47,6 +47,7 @@ bool SolutionWorkspace::BeginOpen(const std::string& path) {
     if (loader_.joinable()) loader_.detach();
     loading_ = std::make_shared<Solution>();
     loading_->SetFilePath(path);
+    openingDirectory_ = loading_->directory;
     loader_ = StartSolutionOpen(loading_, path, bridge_);
     return true;
 }

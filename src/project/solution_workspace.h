@@ -46,8 +46,10 @@ class SolutionWorkspace {
     // handler calls FinishOpen. The frame closes an open solution first.
     // False (nothing started) while a solution is open or another one loads.
     bool BeginOpen(const std::string& path);
-    // Directory of the solution being loaded (the next New Project dialog starts there).
-    std::string LoadingDirectory() const { return loading_ ? loading_->directory : ""; }
+    // Directory of the solution that BeginOpen last started to load (the
+    // next New Project dialog starts there). Kept apart from the load, which
+    // may already have ended on its worker.
+    const std::string& OpeningDirectory() const { return openingDirectory_; }
     // On success the solution becomes open with its active project's folder as
     // the current directory and joins the recent list. On failure the user is
     // told, the path leaves the recent list and no solution is open.
@@ -88,6 +90,7 @@ class SolutionWorkspace {
     RecentSolutionList& recent_;
     std::shared_ptr<Solution> solution_;
     std::shared_ptr<Solution> loading_;
+    std::string openingDirectory_;
     std::thread loader_;
 };
 

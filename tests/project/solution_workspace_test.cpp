@@ -66,6 +66,9 @@ TEST_F(SolutionWorkspaceTest, OpensTheExampleOnAWorkerThread) {
     EXPECT_EQ(opened_->lastOpenedLine, 42);
     EXPECT_EQ(recent_.added, Strings{path});
     EXPECT_TRUE(messages_->Messages().empty());
+    // Still known once the load is over (the worker may end before the
+    // caller asks).
+    EXPECT_EQ(workspace_.OpeningDirectory(), (dir_ / "sol") + "/");
 
     Solution& s = *workspace_.OpenSolution();
     EXPECT_FALSE(s.modified);

@@ -40,7 +40,7 @@ void SolutionCommands::OpenSolutionFile(const std::string& path) {
 void SolutionCommands::StartOpenSolution(const std::string& path) {
     SolutionWorkspace& workspace = host_.Workspace();
     if (!workspace.BeginOpen(path)) return;
-    host_.Settings().lastNewProjectPath = workspace.LoadingDirectory();
+    host_.Settings().lastNewProjectPath = workspace.OpeningDirectory();
 }
 
 intptr_t SolutionCommands::OnSolutionOpen(bool loaded) {
