@@ -98,7 +98,10 @@ MakefileResult BuildCommands::UpdateMakefile(Project& project, BuildGoal goal) {
     const bool rebuild = goal == BuildGoal::Rebuild;
     if (rebuild || project.ProjectModified || !FileExists(MakefilePath(project))) {
         project.ProjectModified = true;
-        if (!project.WriteProjectFile()) return MakefileResult::NotMade;
+        // A project file of the earlier format that the user chose not to
+        // convert stays as it is; the Makefile is made from it all the same.
+        if (!project.FileIsInOldFormat() && !project.WriteProjectFile())
+            return MakefileResult::NotMade;
         // Rebuild makes every dependency rule afresh.
         return RegenerateMakefile(project,
                                   rebuild ? DependencyRescan::All : DependencyRescan::Changed);

@@ -60,31 +60,54 @@ class HeadlessHost : public BuildHost {
     std::string compileTitle_;
 };
 
+const char* AnswerName(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Ok:
+            return "OK";
+        case MessageAnswer::Yes:
+            return "Yes";
+        case MessageAnswer::No:
+            return "No";
+        case MessageAnswer::Cancel:
+            return "Cancel";
+    }
+    return "";
+}
+
 // Messages go to standard error; a question is answered at once, and the
-// answer is shown with it so a refused build explains itself.
+// answer is shown with it so a refused build explains itself. Without --yes
+// a question gets its harmless answer when it has one, else No (Cancel):
+// only what overwrites or discards waits for the user's --yes.
 class HeadlessMessageSink : public MessageSink {
   public:
     explicit HeadlessMessageSink(bool answerYes) : answerYes_(answerYes) {}
     MessageAnswer Show(const std::string& text, MessageKind kind) override {
-        MessageAnswer answer = MessageAnswer::Ok;
-        const char* shown = "";
         if (kind == MessageKind::YesNo) {
-            answer = answerYes_ ? MessageAnswer::Yes : MessageAnswer::No;
-            shown = answerYes_ ? "Yes" : "No (--yes answers Yes)";
-        } else if (kind == MessageKind::OkCancel) {
-            answer = answerYes_ ? MessageAnswer::Ok : MessageAnswer::Cancel;
-            shown = answerYes_ ? "OK" : "Cancel (--yes answers OK)";
+            return Answered(text, answerYes_ ? MessageAnswer::Yes : MessageAnswer::No,
+                            answerYes_ ? "" : " (--yes answers Yes)");
         }
-        std::lock_guard lock(mutex_);
-        if (*shown) {
-            std::fprintf(stderr, "%s\n  -> %s\n", text.c_str(), shown);
-        } else {
-            std::fprintf(stderr, "%s\n", text.c_str());
+        if (kind == MessageKind::OkCancel) {
+            return Answered(text, answerYes_ ? MessageAnswer::Ok : MessageAnswer::Cancel,
+                            answerYes_ ? "" : " (--yes answers OK)");
         }
-        return answer;
+        Print(text);
+        return MessageAnswer::Ok;
+    }
+    MessageAnswer Ask(const std::string& text, MessageKind kind, MessageAnswer harmless) override {
+        if (answerYes_) return Show(text, kind);
+        return Answered(text, harmless, " (answered without --yes: it overwrites nothing)");
     }
 
   private:
+    MessageAnswer Answered(const std::string& text, MessageAnswer answer, const char* note) {
+        Print(text + "\n  -> " + AnswerName(answer) + note);
+        return answer;
+    }
+    void Print(const std::string& text) {
+        std::lock_guard lock(mutex_);
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+
     std::mutex mutex_;
     bool answerYes_;
 };

@@ -2,8 +2,9 @@
 // corvane --build: opens a solution (or a project, as Open Project would),
 // saves what is modified (regenerating the Makefile), runs the same build
 // as the Build commands with the Build pane's text on standard output, and
-// returns make's exit status. Messages go to standard error; questions get
-// No (Cancel) unless the user said --yes. Needs no display.
+// returns make's exit status. Messages go to standard error; a question gets
+// its harmless answer when it has one, and otherwise No (Cancel) unless the
+// user said --yes. Needs no display.
 #include <optional>
 #include <string>
 

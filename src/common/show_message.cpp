@@ -9,6 +9,10 @@ std::mutex g_sinkMutex;
 std::shared_ptr<MessageSink> g_sink = std::make_shared<RecordingMessageSink>();
 }  // namespace
 
+MessageAnswer MessageSink::Ask(const std::string& text, MessageKind kind, MessageAnswer) {
+    return Show(text, kind);
+}
+
 MessageAnswer RecordingMessageSink::Show(const std::string& text, MessageKind kind) {
     std::lock_guard lock(mutex_);
     messages_.push_back(text);
@@ -45,6 +49,10 @@ void RecordingMessageSink::Clear() {
 
 MessageAnswer ShowMessage(const std::string& text, MessageKind kind) {
     return CurrentMessageSink()->Show(text, kind);
+}
+
+MessageAnswer ShowMessage(const std::string& text, MessageKind kind, MessageAnswer harmless) {
+    return CurrentMessageSink()->Ask(text, kind, harmless);
 }
 
 std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink) {

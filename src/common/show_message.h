@@ -16,6 +16,10 @@ class MessageSink {
   public:
     virtual ~MessageSink() = default;
     virtual MessageAnswer Show(const std::string& text, MessageKind kind) = 0;
+    // A question one of whose answers only lets the work go on, overwriting
+    // and discarding nothing. A sink with a user asks as usual; one without
+    // may give that harmless answer by itself.
+    virtual MessageAnswer Ask(const std::string& text, MessageKind kind, MessageAnswer harmless);
 };
 
 // Sink used without a GUI: keeps every text, answers questions with preset replies.
@@ -39,6 +43,8 @@ class RecordingMessageSink : public MessageSink {
 };
 
 MessageAnswer ShowMessage(const std::string& text, MessageKind kind = MessageKind::Ok);
+// A question with a harmless answer (see MessageSink::Ask).
+MessageAnswer ShowMessage(const std::string& text, MessageKind kind, MessageAnswer harmless);
 
 // Replaces the process-wide sink; returns the previous one.
 std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink);

@@ -87,7 +87,7 @@ std::optional<std::string> CreateNewProject(const NewProjectRequest& request,
     solution->filePath = JoinPath(dir, request.name + ".esl");
     solution->AppendEntry(request.name, std::move(project));
     solution->SetActive(0);
-    solution->SolutionSave(std::nullopt);
+    if (!solution->SolutionSave(std::nullopt)) return std::nullopt;
     std::string path = solution->filePath;
     workspace.SetOpenSolution(std::move(solution));
     return path;

@@ -50,9 +50,10 @@ bool ConvertToNewFormat(Project& project) {
 bool OpenOldProject(Project& project, std::string_view bytes) {
     const std::string fileName = project.name;
     if (!ReadOldProjectText(bytes, project)) return false;
-    // The name decides where the project is saved; a name that would lead
-    // out of the project's folder is not taken from the file.
-    if (project.name.find('/') != std::string::npos) project.name = fileName;
+    // The name decides where the project is saved: the converted project
+    // replaces the file it came from and no other, whatever name the file
+    // gives itself.
+    project.name = fileName;
 
     if (ShowMessage(kConvertQuestion, MessageKind::YesNo) == MessageAnswer::Yes &&
         ConvertToNewFormat(project))

@@ -68,9 +68,21 @@ bool Project::ProjectSave() {
     return true;
 }
 
+bool Project::FileIsInOldFormat() const {
+    std::string bytes;
+    return ReadProjectFile(JoinPath(directory, name + ".epj"), bytes) && IsOldProjectFormat(bytes);
+}
+
 bool Project::WriteProjectFile() {
     ChangeDirectory(directory);
     const std::string path = JoinPath(directory, name + ".epj");
+    if (FileIsInOldFormat()) {
+        ShowMessage(path +
+                        "\nThis project is in the format of an earlier version and was not "
+                        "converted: it is left as it is.",
+                    MessageKind::Stop);
+        return false;
+    }
     if (!WriteFileAtomically(path, WriteProjectText(*this))) {
         ShowMessage(path + "\nCannot Save File", MessageKind::Stop);
         return false;

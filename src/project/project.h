@@ -45,8 +45,13 @@ class Project {
 
     // The first half of ProjectSave: writes the project file and clears
     // both modified flags, without touching the Makefile. False (flags kept,
-    // the user told) when the file cannot be written.
+    // the user told) when the file cannot be written, or when it holds the
+    // earlier format and was not converted: only the conversion replaces it.
     bool WriteProjectFile();
+
+    // Whether the project's file on disk is in the earlier format (opened
+    // without being converted).
+    bool FileIsInOldFormat() const;
 
     // Removes the file of that exact name from the source, header or other
     // files, or clears the link script of that name. Library files stay.

@@ -15,18 +15,22 @@ void Solution::SetFilePath(const std::string& path) {
 }
 
 bool Solution::SolutionSave(const std::optional<ActiveSourceView>& view) {
-    // A solution file that cannot be written is passed over silently, so that
-    // closing never stalls on it; the projects are saved regardless.
-    WriteFileAtomically(JoinPath(directory, name + ".esl"), WriteSolutionText(*this, view));
+    // A solution file that cannot be written is reported, and the solution
+    // stays modified; closing still goes on, and the projects are saved
+    // regardless.
+    const std::string path = JoinPath(directory, name + ".esl");
+    const bool written = WriteFileAtomically(path, WriteSolutionText(*this, view));
+    if (!written) ShowMessage(path + "\nCannot Save File", MessageKind::Stop);
     lastOpenedFile = view ? StoredDocumentTitle(view->title) : "";
     lastOpenedLine = view ? view->line : 0;
 
     // A project that cannot be saved tells the user itself and keeps its
     // changes in memory.
+    bool projectsSaved = true;
     for (const auto& entry : projects)
-        if (entry->project) entry->project->ProjectSave();
-    modified = false;
-    return true;
+        if (entry->project && !entry->project->ProjectSave()) projectsSaved = false;
+    if (written) modified = false;
+    return written && projectsSaved;
 }
 
 int Solution::ActiveIndex() const {

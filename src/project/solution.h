@@ -32,8 +32,10 @@ class Solution {
     // the solution-load worker; messages go through ShowMessage.
     bool SolutionOpen(const std::string& path);
 
-    // Writes "<name>.esl" (silently skipped when it cannot be written) and
-    // saves every modified project. Always counts as done.
+    // Writes "<name>.esl" and saves every modified project, also when the
+    // solution file cannot be written. False when the solution file or a
+    // project file could not be written (each reported; what was not
+    // written stays modified).
     bool SolutionSave(const std::optional<ActiveSourceView>& view);
 
     ProjectEntry* ActiveEntry() const { return active_; }

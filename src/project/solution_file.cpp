@@ -74,7 +74,9 @@ bool ReadSolutionText(std::string_view bytes, Solution& s) {
             s.lastOpenedLine = LeadingNumber(value);
         }
     }
-    return s.ActiveEntry() != nullptr;
+    // A solution without projects (a blank one, or one whose last project
+    // was removed) opens empty; projects without an active one do not open.
+    return s.ActiveEntry() != nullptr || s.projects.empty();
 }
 
 std::string SingleProjectSolutionText(const std::string& projectName) {

@@ -13,7 +13,8 @@ std::string WriteSolutionText(const Solution& solution,
                               const std::optional<ActiveSourceView>& view);
 
 // Fills the solution's keys and entries (no projects loaded). False for a line
-// without "=", an active name that no earlier entry has, or no active entry.
+// without "=", an active name that no earlier entry has, or entries of which
+// none is active. A solution without entries is read as an empty one.
 bool ReadSolutionText(std::string_view bytes, Solution& solution);
 
 // The file that Open Project writes beside a project that has no solution.

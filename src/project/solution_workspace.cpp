@@ -21,8 +21,10 @@ bool ChangeDirectory(const std::string& dir) {
     return !dir.empty() && ::chdir(dir.c_str()) == 0;
 }
 
+// The active project's folder, or the solution's own while it has no projects.
 void MakeActiveFolderCurrent(const Solution& solution) {
-    if (Project* project = solution.ActiveProject()) ChangeDirectory(project->directory);
+    const Project* project = solution.ActiveProject();
+    ChangeDirectory(project ? project->directory : solution.directory);
 }
 
 std::string WithoutTrailingSlashes(std::string dir) {
@@ -45,6 +47,7 @@ bool SolutionWorkspace::BeginOpen(const std::string& path) {
     if (loader_.joinable()) loader_.detach();
     loading_ = std::make_shared<Solution>();
     loading_->SetFilePath(path);
+    openingDirectory_ = loading_->directory;
     loader_ = StartSolutionOpen(loading_, path, bridge_);
     return true;
 }
@@ -87,7 +90,7 @@ bool SolutionWorkspace::CreateBlankSolution(const std::string& dir, const std::s
     solution->directory = folder;
     solution->name = name;
     solution->filePath = JoinPath(folder, name + ".esl");
-    solution->SolutionSave(std::nullopt);
+    if (!solution->SolutionSave(std::nullopt)) return false;
     recent_.AddRecentSolution(solution->filePath);
     solution_ = std::move(solution);
     return true;
@@ -104,7 +107,7 @@ std::optional<std::string> SolutionWorkspace::SolutionFileForProject(
             return std::nullopt;
         }
     } else if (ShowMessage("Solution file is exist.\nWould you like to open it?",
-                           MessageKind::OkCancel) != MessageAnswer::Ok) {
+                           MessageKind::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok) {
         return std::nullopt;
     }
     return solutionPath;
@@ -144,10 +147,13 @@ void SolutionWorkspace::Save(const std::optional<ActiveSourceView>& view) {
     if (solution_) solution_->SolutionSave(view);
 }
 
-void SolutionWorkspace::Close(const std::optional<ActiveSourceView>& view) {
-    if (!solution_) return;
-    solution_->SolutionSave(view);
+bool SolutionWorkspace::Close(const std::optional<ActiveSourceView>& view) {
+    if (!solution_) return true;
+    if (!solution_->SolutionSave(view) &&
+        ShowMessage(kDiscardUnsavedQuestion, MessageKind::YesNo) != MessageAnswer::Yes)
+        return false;
     solution_.reset();
+    return true;
 }
 
 void SolutionWorkspace::SetOpenSolution(std::unique_ptr<Solution> solution) {

@@ -28,6 +28,10 @@ struct OpenedSolution {
     int lastOpenedLine = 0;
 };
 
+// Asked when closing a solution some of which could not be saved.
+inline constexpr char kDiscardUnsavedQuestion[] =
+    "Some of the solution could not be saved.\nClose it anyway and lose those changes?";
+
 class SolutionWorkspace {
   public:
     // The bridge must outlive every load started here (a load still running
@@ -46,8 +50,10 @@ class SolutionWorkspace {
     // handler calls FinishOpen. The frame closes an open solution first.
     // False (nothing started) while a solution is open or another one loads.
     bool BeginOpen(const std::string& path);
-    // Directory of the solution being loaded (the next New Project dialog starts there).
-    std::string LoadingDirectory() const { return loading_ ? loading_->directory : ""; }
+    // Directory of the solution that BeginOpen last started to load (the
+    // next New Project dialog starts there). Kept apart from the load, which
+    // may already have ended on its worker.
+    const std::string& OpeningDirectory() const { return openingDirectory_; }
     // On success the solution becomes open with its active project's folder as
     // the current directory and joins the recent list. On failure the user is
     // told, the path leaves the recent list and no solution is open.
@@ -77,8 +83,10 @@ class SolutionWorkspace {
 
     void Save(const std::optional<ActiveSourceView>& view);
     // Saves and drops the open solution. The frame has asked about modified
-    // documents before and closes them after.
-    void Close(const std::optional<ActiveSourceView>& view);
+    // documents before and closes them after. When something could not be
+    // saved the user decides whether to drop it all the same: false when the
+    // solution stays open.
+    bool Close(const std::optional<ActiveSourceView>& view);
 
     // Makes a solution built elsewhere (the new-project flow) the open one.
     void SetOpenSolution(std::unique_ptr<Solution> solution);
@@ -88,6 +96,7 @@ class SolutionWorkspace {
     RecentSolutionList& recent_;
     std::shared_ptr<Solution> solution_;
     std::shared_ptr<Solution> loading_;
+    std::string openingDirectory_;
     std::thread loader_;
 };
 

@@ -6,24 +6,17 @@ namespace corvane {
 
 std::vector<std::string> ReadTextLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::string piece;
-    auto deliver = [&] {
-        lines.push_back(std::move(piece));
-        piece.clear();
-    };
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        if (c == '\n') {
-            deliver();
-            continue;
+    while (!bytes.empty()) {
+        const size_t feed = bytes.find('\n');
+        std::string_view line = bytes.substr(0, feed);
+        if (feed == std::string_view::npos) {
+            lines.emplace_back(line);
+            break;
         }
-        piece += c;
-        // A full buffer ends the piece; a line feed right behind it then
-        // arrives as an empty line of its own.
-        if (piece.size() == kLineBufferSize - 1) deliver();
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+        bytes.remove_prefix(feed + 1);
     }
-    if (!piece.empty()) deliver();
     return lines;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // Line reading shared by the project and solution file readers. The files
-// are read as text through a 1024-byte line buffer: CR LF counts as LF, and a
-// line of 1023 characters or more arrives in pieces of at most 1023
-// characters, each handled as a line of its own.
+// are read as text: CR LF counts as LF, and a line of any length arrives
+// whole, so every value the writers put on one line reads back unchanged.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvane {
-
-inline constexpr size_t kLineBufferSize = 1024;
 
 // The lines of a file's bytes, each without its line feed.
 std::vector<std::string> ReadTextLines(std::string_view bytes);

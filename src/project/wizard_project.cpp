@@ -10,17 +10,10 @@ namespace corvane {
 
 namespace {
 
-// The project reader handles lines in 1024-byte pieces: a longer line would
-// come back as two.
-constexpr size_t kLongestLine = 1022;
-
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-// "key=value" as one line of the project file that reads back unchanged.
-bool FitsLine(std::string_view key, std::string_view value) {
-    return !HasLineBreak(value) && key.size() + 1 + value.size() <= kLongestLine;
+// A value is written as the rest of its "key=value" line, so a line break
+// in it would read back as a line of its own.
+bool IsOneLine(std::string_view value) {
+    return value.find_first_of("\r\n") == std::string_view::npos;
 }
 
 bool ReadBool(std::string_view value, bool& out) {
@@ -190,7 +183,7 @@ bool WizardProject::SetValue(std::string_view section, std::string_view key,
     std::string* field = section == "Makefile" ? MakefileField(project_, key)
                          : section == "Author" ? AuthorField(project_, key)
                                                : nullptr;
-    if (!field || !FitsLine(key, value)) return false;
+    if (!field || !IsOneLine(value)) return false;
     if (section == "Makefile" && key == "Name" && value.empty()) return false;
     *field = value;
     project_.ProjectModified = true;
@@ -200,7 +193,7 @@ bool WizardProject::SetValue(std::string_view section, std::string_view key,
 bool WizardProject::SetProjectValue(std::string_view key, std::string_view value) {
     using K = ProjectKey::Kind;
     const ProjectKey* entry = FindProjectKey(key);
-    if (!entry || !FitsLine(key, value)) return false;
+    if (!entry || !IsOneLine(value)) return false;
     switch (entry->kind) {
         case K::Type:
             if (!EqualsNoCase(value, "ELF") && !EqualsNoCase(value, "LIB")) return false;
@@ -238,7 +231,7 @@ bool WizardProject::SetDebuggerScript(std::string_view script) {
             continue;
         }
         if (i + 1 < script.size() && script[i] == '\r' && script[i + 1] == '\n') ++i;
-        if (line.size() > kLongestLine || !IsScriptLineKept(line)) return false;
+        if (!IsScriptLineKept(line)) return false;
         lines.push_back(std::move(line));
         line.clear();
     }
@@ -284,7 +277,7 @@ std::optional<std::string> WizardProject::GetValue(std::string_view section,
 
 bool WizardProject::Append(std::string_view list, std::string_view value) {
     std::vector<std::string>* names = NameList(project_, list);
-    if (!names || value.empty() || !FitsLine("Name", value)) return false;
+    if (!names || value.empty() || !IsOneLine(value)) return false;
     const bool directories = list == "IncDir" || list == "LibDir";
     if (directories && value.find(';') != std::string_view::npos) return false;
     names->emplace_back(value);
@@ -297,7 +290,7 @@ bool WizardProject::Append(std::string_view list, std::string_view value) {
 
 bool WizardProject::AddSourceFile(std::string_view name, bool useDefaultOptions,
                                   std::string_view flags) {
-    if (name.empty() || !FitsLine("Name", name) || !FitsLine("FLAGS", flags)) return false;
+    if (name.empty() || !IsOneLine(name) || !IsOneLine(flags)) return false;
     project_.sourceFiles.push_back(
         SourceFileEntry{std::string(name), useDefaultOptions, std::string(flags)});
     project_.ProjectModified = true;
@@ -306,8 +299,7 @@ bool WizardProject::AddSourceFile(std::string_view name, bool useDefaultOptions,
 
 bool WizardProject::AddBreakpoint(std::string_view file, int line, bool hardware) {
     // Stored as "file=line": the file name ends at the first "=".
-    if (file.empty() || line < 1 || file.find('=') != std::string_view::npos ||
-        !FitsLine(file, std::to_string(line) + ",H"))
+    if (file.empty() || line < 1 || file.find('=') != std::string_view::npos || !IsOneLine(file))
         return false;
     project_.breakpoints.AddLine(file, line,
                                  hardware ? BreakpointKind::Hardware : BreakpointKind::Software);

@@ -28,6 +28,9 @@ void WritePositions(SettingsStore& store, const char* section,
     store.DeleteSection(section);
     for (size_t i = 0; i < N; ++i)
         if (!list[i].empty()) store.PutText(section, EntryName(i + 1), list[i]);
+    // A recent list is written at once: a program that is killed later
+    // still offers what the user last opened.
+    store.Flush();
 }
 
 template <size_t N>

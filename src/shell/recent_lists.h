@@ -32,9 +32,9 @@ class RecentFileList {
     void Add(const std::string& path);
     void Remove(const std::string& path);
     const std::array<std::string, kSize>& Entries() const { return entries_; }
-    // Writes the list at exit: clears the section, then each non-empty
-    // position. Skipped when the store already holds exactly this list, so an
-    // unchanged list never rewrites the user's settings file.
+    // Writes the list and flushes the store: clears the section, then each
+    // non-empty position. Skipped when the store already holds exactly this
+    // list, so an unchanged list never rewrites the user's settings file.
     void Save(SettingsStore& store) const;
 
   private:

@@ -20,6 +20,9 @@ class SettingsStore {
     virtual void Write(const std::string& section, const std::string& entry,
                        const std::string& value) = 0;
     virtual void DeleteSection(const std::string& section) = 0;
+    // Makes every change so far durable now, instead of at the store's next
+    // own write. Writers whose loss would hurt (the recent lists) call it.
+    virtual void Flush() {}
 
     int GetInt(const std::string& section, const std::string& entry, int defaultValue);
     void PutInt(const std::string& section, const std::string& entry, int value);
@@ -44,12 +47,15 @@ class MemorySettingsStore : public SettingsStore {
     void Write(const std::string& section, const std::string& entry,
                const std::string& value) override;
     void DeleteSection(const std::string& section) override;
+    void Flush() override { ++flushes_; }
     size_t WriteCount() const { return writes_; }
+    size_t FlushCount() const { return flushes_; }
 
   private:
     static std::string Key(const std::string& section, const std::string& entry);
     std::map<std::string, std::string> values_;
     size_t writes_ = 0;
+    size_t flushes_ = 0;
 };
 
 inline constexpr const char* kSettingsSection = "Settings";

@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string written = corvane::WriteSolutionText(
         solution, corvane::ActiveSourceView{solution.lastOpenedFile, solution.lastOpenedLine});
     // What was read is written so that it reads again (an empty active name
-    // is not written, so that solution cannot).
+    // is not written, so that solution cannot; one without entries has none).
+    const corvane::ProjectEntry* active = solution.ActiveEntry();
     corvane::Solution reread;
-    if (ok && !solution.ActiveEntry()->name.empty() && !corvane::ReadSolutionText(written, reread))
+    if (ok && (!active || !active->name.empty()) && !corvane::ReadSolutionText(written, reread))
         __builtin_trap();
     return 0;
 }

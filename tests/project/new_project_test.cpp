@@ -125,6 +125,13 @@ TEST_F(NewProjectTest, NothingOpensWhenADirectoryOrTheWizardsFilesFail) {
     EXPECT_FALSE(workspace.IsOpen());
     EXPECT_FALSE(fs::exists(dir_.path() / "demo" / "demo.epj"));
     EXPECT_FALSE(fs::exists(dir_.path() / "demo" / "demo.esl"));
+
+    messages_->Clear();
+    fs::create_directories(dir_.path() / "other/other.esl/in the way");
+    EXPECT_FALSE(Create({Dir(), "other", true}));
+    EXPECT_EQ(messages_->Messages(),
+              (std::vector<std::string>{Dir() + "/other/other.esl" + "\nCannot Save File"}));
+    EXPECT_FALSE(workspace.IsOpen());
 }
 
 }  // namespace

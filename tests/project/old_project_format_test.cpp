@@ -126,17 +126,37 @@ TEST_F(OldProjectConversion, YesKeepsTheOldFileAsBackupAndSavesTheNewFormat) {
     EXPECT_EQ(reread, p);
 }
 
-TEST_F(OldProjectConversion, WithAllHundredBackupsTheOldFileIsOverwritten) {
+// Without a free backup name the old file could only be overwritten and
+// lost: it stays as it is, and the user is told.
+TEST_F(OldProjectConversion, WithAllHundredBackupsTheOldFileStays) {
     messages_->SetYesNoAnswer(MessageAnswer::Yes);
     for (int n = 1; n <= 100; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "old.%03d", n);
         WriteFileBytes(dir_ / name, "backup");
     }
+    const std::string old = ReadFileBytes(path_);
     Project p;
     ASSERT_TRUE(p.ProjectOpen(path_));
-    EXPECT_EQ(ReadFileBytes(path_), WriteProjectText(p));
+    EXPECT_EQ(ReadFileBytes(path_), old);
     EXPECT_FALSE(fs::exists(dir_ / "old.101"));
+    ASSERT_FALSE(messages_->Messages().empty());
+    EXPECT_NE(messages_->Messages().back().find("was not converted"), std::string::npos);
+}
+
+// The name the old file gives itself does not lead the conversion to
+// replace another project's file.
+TEST_F(OldProjectConversion, ConvertedFileKeepsTheNameOfTheFileConverted) {
+    messages_->SetYesNoAnswer(MessageAnswer::Yes);
+    WriteFileBytes(dir_ / "precious.epj", "keep me\n");
+    std::string old = ReadFileBytes(path_);
+    old.replace(old.find("[old.epj]"), 9, "[precious.epj]");
+    WriteFileBytes(path_, old);
+    Project p;
+    ASSERT_TRUE(p.ProjectOpen(path_));
+    EXPECT_EQ(ReadFileBytes(dir_ / "precious.epj"), "keep me\n");
+    EXPECT_EQ(ReadFileBytes(path_), WriteProjectText(p));
+    EXPECT_EQ(ReadFileBytes(dir_ / "old.001"), old);
 }
 
 TEST_F(OldProjectConversion, NoLeavesTheFileAndOnlyMakesTheMakefile) {

@@ -225,10 +225,10 @@ TEST(ProjectFile, ReaderRules) {
              EXPECT_EQ(p.libraryFiles, (std::vector<std::string>{"libz.a"}));
              EXPECT_EQ(p.otherFiles, (std::vector<std::string>{"x.txt"}));
          }},
-        {"a line of 1023 characters or more arrives in pieces",
-         kHead + "C_FLAGS=" + std::string(1100, 'x') + "\nCore=c\n",
+        {"a line far beyond a kilobyte is read whole",
+         kHead + "C_FLAGS=" + std::string(3000, 'x') + "\nCore=c\n",
          [](const Project& p) {
-             EXPECT_EQ(p.cFlags, std::string(1023 - 8, 'x'));
+             EXPECT_EQ(p.cFlags, std::string(3000, 'x'));
              EXPECT_EQ(p.core, "c");
          }},
     };
@@ -257,15 +257,17 @@ TEST(ProjectFile, DetectsTheOldFormatByItsFirstCharacter) {
     EXPECT_FALSE(IsOldProjectFormat(""));
 }
 
-TEST(TextLines, PiecesOfTheLineBuffer) {
+TEST(TextLines, LinesOfAnyLength) {
     struct Case {
         std::string bytes;
         std::vector<size_t> lengths;
     };
     const Case cases[] = {
         {std::string(1022, 'a') + "\nb", {1022, 1}},
-        {std::string(1023, 'a') + "\nb", {1023, 0, 1}},
-        {std::string(2050, 'a'), {1023, 1023, 4}},
+        {std::string(1023, 'a') + "\nb", {1023, 1}},
+        {std::string(1023, 'a') + "\r\n" + std::string(1024, 'b') + "\n", {1023, 1024}},
+        {std::string(5000, 'a'), {5000}},
+        {"a\rb\r\r\n", {4}},
         {"a\r\n\r\nb\r", {1, 0, 2}},
         {"", {}},
         {"\n", {0}},

@@ -109,6 +109,28 @@ TEST_F(ProjectFileOnDisk, AFailedMakefileLeavesTheProjectModifiedForTheNextSave)
     EXPECT_FALSE(p.ProjectListModified);
 }
 
+TEST_F(ProjectFileOnDisk, LongLinesSurviveSaveOpenSaveByteForByte) {
+    CountMakefileRuns();
+    Project p;
+    p.directory = dir_.path().string() + "/";
+    p.name = "demo";
+    p.userCommand = "echo " + std::string(4995, 'u');
+    for (int i = 0; i < 300; ++i) p.includeDirs.push_back("inc/dir" + std::to_string(i));
+    p.debuggerScript = "target remote | " + std::string(2000, 'q') + "\r\ncontinue";
+    ASSERT_EQ(p.userCommand.size(), 5000u);
+    ASSERT_TRUE(p.ProjectSave());
+    const std::string saved = ReadFileBytes(dir_ / "demo.epj");
+
+    Project reopened;
+    ASSERT_TRUE(reopened.ProjectOpen(dir_ / "demo.epj"));
+    EXPECT_EQ(reopened.userCommand, p.userCommand);
+    EXPECT_EQ(reopened.includeDirs, p.includeDirs);
+    EXPECT_EQ(reopened.debuggerScript, p.debuggerScript);
+    reopened.ProjectModified = true;
+    ASSERT_TRUE(reopened.ProjectSave());
+    EXPECT_EQ(ReadFileBytes(dir_ / "demo.epj"), saved);
+}
+
 TEST(Project, RemoveFileSearchesTheListsInOrderAndSetsTheRightFlag) {
     struct Case {
         const char* name;

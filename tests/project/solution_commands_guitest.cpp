@@ -147,6 +147,16 @@ class SolutionCommandsTest : public test::ProjectFixture {
         host_.Events();
     }
 
+    // Writes a solution file of the header and these key lines and opens it
+    // with Open Solution; returns its path.
+    std::string OpenSolutionWithKeys(const std::string& name, const std::string& keys) {
+        const std::string path = dir_ / name;
+        WriteFileBytes(path, kSolutionHeader + "\n\n" + keys);
+        host_.chosen = path;
+        Run(&SolutionCommands::OnOpenSolution);
+        return path;
+    }
+
     std::string ActiveName() {
         ProjectEntry* active = host_.workspace.OpenSolution()->ActiveEntry();
         return active ? active->name : "none";
@@ -185,14 +195,21 @@ TEST_F(SolutionCommandsTest, LastFileThatDoesNotOpenKeepsTheCaretAlone) {
 }
 
 TEST_F(SolutionCommandsTest, FailedOpenNamesThePathAndOpensNothing) {
-    std::string path = dir_ / "blank.esl";
-    WriteFileBytes(path, kSolutionHeader + "\n\nVersion=1.0\n");
-    host_.chosen = path;
-    Run(&SolutionCommands::OnOpenSolution);
+    const std::string path = OpenSolutionWithKeys("inactive.esl", "Version=1.0\nProject=demo\n");
     EXPECT_FALSE(host_.workspace.IsOpen());
     EXPECT_TRUE(host_.Events().empty());
     EXPECT_EQ(messages_->Messages(), Strings{"Failed to open \"" + path + " \""});
     EXPECT_EQ(host_.recent.removed, Strings{path});
+}
+
+TEST_F(SolutionCommandsTest, BlankSolutionReopensEmptyAndStaysInTheRecentList) {
+    const std::string path = OpenSolutionWithKeys("blank.esl", "Version=1.0\n");
+    ASSERT_TRUE(host_.workspace.IsOpen());
+    EXPECT_EQ(host_.workspace.ActiveProject(), nullptr);
+    EXPECT_EQ(host_.Events(), Strings{"solution opened"});
+    EXPECT_TRUE(messages_->Messages().empty());
+    EXPECT_EQ(host_.recent.added, Strings{path});
+    EXPECT_TRUE(host_.recent.removed.empty());
 }
 
 TEST_F(SolutionCommandsTest, OpeningAnotherSolutionClosesTheOpenOneUnlessCancelled) {

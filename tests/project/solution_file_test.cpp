@@ -66,7 +66,8 @@ TEST(SolutionFile, ReaderRules) {
         bool ok;
     };
     const Case cases[] = {
-        {"a blank solution has no active project", head + "Version=1.0\n", false},
+        {"a blank solution opens empty", head + "Version=1.0\n", true},
+        {"projects of which none is active", head + "Project=demo\nProject=lib\n", false},
         {"AProject before its Project", head + "AProject=demo\nProject=demo\n", false},
         {"AProject of an unknown name", head + "Project=demo\nAProject=Demo\n", false},
         {"a line without =", head + "Project=demo\nAProject=demo\njunk\n", false},
@@ -92,6 +93,20 @@ TEST(SolutionFile, ReaderTakesEveryKey) {
     EXPECT_EQ(s.ActiveEntry()->name, "sub/demo");
     EXPECT_EQ(s.lastOpenedFile, "src/x.c");
     EXPECT_EQ(s.lastOpenedLine, 7);
+}
+
+TEST(SolutionFile, LongLinesReadBackWhole) {
+    Solution s;
+    s.AppendEntry(std::string(1500, 'd') + "/demo", nullptr);
+    s.SetActive(0);
+    const ActiveSourceView view{std::string(3000, 'f') + ".c", 9};
+    const std::string text = WriteSolutionText(s, view);
+    Solution read;
+    ASSERT_TRUE(ReadSolutionText(text, read));
+    ASSERT_EQ(read.projects.size(), 1u);
+    EXPECT_EQ(read.ActiveEntry()->name, s.projects[0]->name);
+    EXPECT_EQ(read.lastOpenedFile, view.title);
+    EXPECT_EQ(WriteSolutionText(read, view), text);
 }
 
 TEST(SolutionFile, OpenProjectSolutionText) {

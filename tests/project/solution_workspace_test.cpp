@@ -66,6 +66,9 @@ TEST_F(SolutionWorkspaceTest, OpensTheExampleOnAWorkerThread) {
     EXPECT_EQ(opened_->lastOpenedLine, 42);
     EXPECT_EQ(recent_.added, Strings{path});
     EXPECT_TRUE(messages_->Messages().empty());
+    // Still known once the load is over (the worker may end before the
+    // caller asks).
+    EXPECT_EQ(workspace_.OpeningDirectory(), (dir_ / "sol") + "/");
 
     Solution& s = *workspace_.OpenSolution();
     EXPECT_FALSE(s.modified);
@@ -106,8 +109,8 @@ TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing)
     };
     const Case cases[] = {
         {"missing file", "", {sol + "\nCannot Open File", "Failed to open \"" + sol + " \""}},
-        {"blank solution",
-         kSolutionHeader + "\n\nVersion=1.0\n",
+        {"projects without an active one",
+         kSolutionHeader + "\n\nVersion=1.0\nProject=demo\n",
          {"Failed to open \"" + sol + " \""}},
         {"AProject before Project",
          "AProject=demo\nProject=demo\n",
@@ -138,7 +141,7 @@ TEST_F(SolutionWorkspaceTest, ASecondOpenIsRefusedWhileOneIsOpen) {
     EXPECT_FALSE(workspace_.BeginOpen(path));
 }
 
-TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndCannotBeReopened) {
+TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndReopensEmpty) {
     ASSERT_TRUE(workspace_.CreateBlankSolution(dir_.path().string() + "//", "blank", true));
     std::string path = dir_ / "blank/blank.esl";
     EXPECT_EQ(ReadFileBytes(path), kSolutionHeader + "\n\nVersion=1.0\n");
@@ -149,8 +152,47 @@ TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndCannotBeReopened) {
 
     workspace_.Close(std::nullopt);
     EXPECT_FALSE(workspace_.IsOpen());
-    EXPECT_FALSE(Open(path));
-    EXPECT_EQ(messages_->Messages(), Strings{"Failed to open \"" + path + " \""});
+    fs::current_path(dir_.path());
+    ASSERT_TRUE(Open(path));
+    EXPECT_TRUE(workspace_.OpenSolution()->projects.empty());
+    EXPECT_EQ(workspace_.ActiveProject(), nullptr);
+    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "blank"));
+    EXPECT_EQ(recent_.added, Strings(2, path));
+    EXPECT_TRUE(recent_.removed.empty());
+    EXPECT_TRUE(messages_->Messages().empty());
+}
+
+TEST_F(SolutionWorkspaceTest, ASolutionWhoseLastProjectWasRemovedReopensEmpty) {
+    ASSERT_TRUE(Open(WriteExample()));
+    EXPECT_EQ(workspace_.RemoveProject(1), 0);
+    EXPECT_EQ(workspace_.RemoveProject(0), -1);
+    workspace_.Close(std::nullopt);
+    ASSERT_TRUE(Open(dir_ / "sol/two.esl"));
+    EXPECT_TRUE(workspace_.OpenSolution()->projects.empty());
+    EXPECT_TRUE(recent_.removed.empty());
+}
+
+// A solution whose file cannot be written (a folder stands in its place,
+// which stops root too) is closed only when the user agrees to lose it.
+TEST_F(SolutionWorkspaceTest, ClosingAfterAFailedSaveAsksFirst) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        messages_->Clear();
+        messages_->SetYesNoAnswer(answer);
+        ASSERT_TRUE(Open(WriteExample()));
+        fs::remove(dir_ / "sol/two.esl");
+        fs::create_directory(dir_ / "sol/two.esl");
+        const bool closed = workspace_.Close(std::nullopt);
+        EXPECT_EQ(closed, answer == MessageAnswer::Yes);
+        EXPECT_EQ(workspace_.IsOpen(), !closed);
+        EXPECT_EQ(messages_->Messages(),
+                  (Strings{std::string(dir_ / "sol/two.esl") + "\nCannot Save File",
+                           kDiscardUnsavedQuestion}));
+        if (workspace_.IsOpen()) {
+            fs::remove(dir_ / "sol/two.esl");
+            EXPECT_TRUE(workspace_.Close(std::nullopt));
+        }
+        fs::remove_all(dir_ / "sol/two.esl");
+    }
 }
 
 TEST_F(SolutionWorkspaceTest, ABlankSolutionInTheChosenFolderOrNone) {
@@ -276,6 +318,38 @@ TEST_F(SolutionWorkspaceTest, SaveTellsAboutAProjectThatCannotBeWritten) {
     EXPECT_EQ(messages_->Messages(), Strings{(dir_ / "gone/demo.epj") + "\nCannot Save File"});
     EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(demo.ProjectModified);
+}
+
+TEST_F(SolutionWorkspaceTest, SolutionFileThatCannotBeWrittenIsReportedAndStaysModified) {
+    std::string path = WriteExample();
+    ASSERT_TRUE(Open(path));
+    Solution& s = *workspace_.OpenSolution();
+    workspace_.RemoveProject(0);
+    ASSERT_TRUE(s.modified);
+    Project& util = *s.projects[0]->project;
+    util.ProjectModified = true;
+    fs::remove(path);
+    fs::create_directories(fs::path(path) / "in the way");
+    const Strings cannotSave{path + "\nCannot Save File"};
+
+    workspace_.Save(std::nullopt);
+    EXPECT_EQ(messages_->Messages(), cannotSave);
+    EXPECT_TRUE(s.modified);
+    EXPECT_FALSE(util.ProjectModified) << "the projects are saved regardless";
+
+    messages_->Clear();
+    messages_->SetYesNoAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(workspace_.Close(std::nullopt));
+    EXPECT_EQ(messages_->Messages(), (Strings{cannotSave[0], kDiscardUnsavedQuestion}));
+    EXPECT_FALSE(workspace_.IsOpen()) << "closing goes on once the user agrees";
+}
+
+TEST_F(SolutionWorkspaceTest, BlankSolutionThatCannotBeWrittenIsNotCreated) {
+    fs::create_directories(dir_.path() / "blank.esl/in the way");
+    EXPECT_FALSE(workspace_.CreateBlankSolution(dir_.path().string(), "blank", false));
+    EXPECT_EQ(messages_->Messages(), Strings{(dir_ / "blank.esl") + "\nCannot Save File"});
+    EXPECT_FALSE(workspace_.IsOpen());
+    EXPECT_TRUE(recent_.added.empty());
 }
 
 }  // namespace

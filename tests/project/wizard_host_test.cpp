@@ -80,8 +80,10 @@ TEST_F(WizardProjectTest, EveryProjectKeyIsSetAndSurvivesTheProjectFile) {
             case K::List:
                 value = std::string(key.key) + "1;;" + key.key + "2;";
                 break;
-            default:
-                value = std::string(key.key) == "Core" ? "condor" : std::string(key.key) + " x=1";
+            default:  // longer than a kilobyte: values of any length are kept
+                value = std::string(key.key) == "Core"
+                            ? "condor"
+                            : std::string(key.key) + " x=1 " + std::string(1100, 'v');
         }
         ASSERT_EQ(Set("Project", key.key, value.c_str()), 1) << key.key;
         EXPECT_EQ(Get("Project", key.key), value) << key.key;
@@ -131,7 +133,7 @@ TEST_F(WizardProjectTest, RefusesWhatTheProjectCannotHoldAndChangesNothing) {
         {"Project", "Core", "sparrow"},
         {"Project", "C_FLAGS", "-O2\n[Breakpoint]"},
         {"Project", "USER_CMD", "echo\r"},
-        {"Project", "C_FLAGS", std::string(1100, 'x')},
+        {"Project", "LinkScriptFile", std::string(1100, 'x') + "\n[Debug2]"},
         {"Makefile", "Name", ""},
         {"Author", "Description", "one\ntwo"},
         {"Debug2", "x", "load"},

@@ -21,6 +21,7 @@
 #include "editor/ui/open_source_documents.h"
 #include "shell/app_settings.h"
 #include "shell/process_runner.h"
+#include "shell/recent_lists.h"
 #include "shell/settings_store.h"
 #include "shell/ui/app_editor_host.h"
 #include "shell/ui/command_ids.h"
@@ -419,6 +420,24 @@ TEST_F(MainFrameGuiTest, SolutionRemembersOnlyADocumentWithAFile) {
         EXPECT_EQ(text.find("LastOpenedFile"), std::string::npos) << text;
         EXPECT_NE(text.find("\nAProject=kestrel-blinky\n"), std::string::npos) << text;
     }
+}
+
+TEST_F(MainFrameGuiTest, BlankSolutionReopensEmptyAndStaysInTheRecentList) {
+    test::TempDir dir;
+    const std::string path = (dir.path() / "blank.esl").string();
+    test::WriteFileBytes(path, "//This is the Solution file for Corvane.\n\n\nVersion=1.0\n");
+    AddRecentSolution(store_, path);
+    CMainFrame& frame = CreateFrame();
+    frame.StartOpenSolution(path);
+    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(frame.IsSolutionOpen());
+    EXPECT_TRUE(sink_->Messages().empty());
+    EXPECT_EQ(ReadRecentSolutions(store_), std::vector<std::string>{path});
+    EXPECT_FALSE(frame.IsCommandEnabled(32839));  // Build: no active project
+    EXPECT_TRUE(frame.CloseSolution());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace corvane {
 namespace {
 
@@ -77,6 +79,27 @@ TEST(RecentFileList, SaveClearsTheSectionAndSkipsAnUnchangedList) {
     list.Add("/new.c");
     list.Save(store);
     EXPECT_EQ(ReadRecentFiles(store), (std::vector<std::string>{"/new.c", "/old.c"}));
+}
+
+TEST(RecentLists, EveryChangeIsFlushedAtOnceAndNoChangeIsNot) {
+    MemorySettingsStore store;
+    RecentFileList files;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        size_t flushes;  // after the step
+    };
+    const Step steps[] = {
+        {"add a solution", [&] { AddRecentSolution(store, "/s/a.esl"); }, 1},
+        {"remove a solution", [&] { RemoveRecentSolution(store, "/s/a.esl"); }, 2},
+        {"remove one not listed", [&] { RemoveRecentSolution(store, "/s/b.esl"); }, 2},
+        {"save changed files", [&] { files.Add("/a.c"), files.Save(store); }, 3},
+        {"save unchanged files", [&] { files.Save(store); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(store.FlushCount(), step.flushes) << step.what;
+    }
 }
 
 }  // namespace

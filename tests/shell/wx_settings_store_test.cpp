@@ -94,5 +94,70 @@ TEST(WxSettingsStore, DirectoryInPlaceOfTheFileIsReadOnly) {
     EXPECT_EQ(store.GetInt("Settings", "Theme", 2), 2);
 }
 
+struct FileIdentity {
+    ino_t inode = 0;
+    mode_t mode = 0;
+};
+
+FileIdentity Identify(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return {};
+    return {st.st_ino, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+TEST(WxSettingsStore, ABurstOfChangesAsksForOneFlushThatWritesThemAll) {
+    TempDir dir;
+    const std::string file = dir / "c.ini";
+    int requests = 0;
+    WxSettingsStore store(file);
+    store.SetFlushScheduler([&] { ++requests; });
+    store.PutInt("Settings", "Theme", 3);
+    store.PutText("Settings", "m_strLastNewProjectPath", "/w/");
+    store.SaveLayout("NormalLayout", "panes");
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written before the flush";
+
+    store.Flush();
+    WxSettingsStore reread(file);
+    EXPECT_EQ(reread.GetInt("Settings", "Theme", 2), 3);
+    EXPECT_EQ(reread.GetText("Settings", "m_strLastNewProjectPath", ""), "/w/");
+    EXPECT_EQ(reread.LoadLayout("NormalLayout").value_or(""), "panes");
+
+    // Nothing new: no request, and a flush leaves the file alone.
+    const FileIdentity written = Identify(file);
+    store.PutInt("Settings", "Theme", 3);
+    store.DeleteSection("No Such Section");
+    EXPECT_EQ(requests, 1);
+    store.Flush();
+    EXPECT_EQ(Identify(file).inode, written.inode);
+
+    store.DeleteSection("Settings");
+    EXPECT_EQ(requests, 2);
+}
+
+TEST(WxSettingsStore, FlushReplacesTheFileWholeAndKeepsItsModeAndLink) {
+    TempDir dir;
+    const std::string real = dir / "real.ini";
+    const std::string link = dir / "Corvane.ini";
+    WriteFileBytes(real, "[Settings]\nTheme=3\n");
+    chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, link);
+    const FileIdentity before = Identify(real);
+    {
+        WxSettingsStore store(link);
+        store.PutInt("Settings", "Theme", 0);
+        store.Flush();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    const FileIdentity after = Identify(real);
+    EXPECT_NE(after.inode, before.inode) << "rewritten in place";
+    EXPECT_EQ(after.mode, 0640u);
+    EXPECT_EQ(WxSettingsStore(link).GetInt("Settings", "Theme", 2), 0);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 2u) << "a temporary file was left";
+}
+
 }  // namespace
 }  // namespace corvane

@@ -51,11 +51,9 @@ void SolutionCommands::OpenSolutionFile(const std::string& path) {
 }
 
 void SolutionCommands::StartOpenSolution(const std::string& path) {
-    // Taken from the path: the load may finish, and forget its folder,
-    // before BeginOpen returns.
-    const std::string folder = SplitPath(AbsolutePath(path)).directory;
-    if (!host_.Workspace().BeginOpen(path)) return;
-    host_.Settings().lastNewProjectPath = folder;
+    SolutionWorkspace& workspace = host_.Workspace();
+    if (!workspace.BeginOpen(path)) return;
+    host_.Settings().lastNewProjectPath = workspace.OpeningDirectory();
 }
 
 intptr_t SolutionCommands::OnSolutionOpen(bool loaded) {
@@ -96,7 +94,7 @@ bool SolutionCommands::CloseSolution() {
     if (!workspace.IsOpen()) return true;
     if (!host_.SaveModifiedDocuments()) return false;
     // The active view is recorded before its document closes.
-    workspace.Close(host_.ActiveSourceViewInfo());
+    if (!workspace.Close(host_.ActiveSourceViewInfo())) return false;
     host_.CloseAllDocuments();
     host_.SolutionClosed();
     return true;

@@ -13,10 +13,10 @@
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
 #include "shell/document_routing.h"
-#include "shell/recent_lists.h"
 #include "shell/ui/app_editor_host.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
+#include "shell/ui/recent_files_doc_manager.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wx_diagnostics.h"
 #include "shell/ui/wx_message_sink.h"
@@ -54,6 +54,9 @@ bool CCorvaneApp::OnInit() {
 bool CCorvaneApp::InitInstance() {
     store_ =
         std::make_unique<WxSettingsStore>(WxSettingsStore::UserStorePath("Corvane R2", "Corvane"));
+    // Changes reach the file after the event that made them, so a burst of
+    // them is written once and a killed program loses only the last moment.
+    store_->FlushAfterEachEvent();
 
     installDir_ = FindInstallDirectory();
     if (installDir_.empty()) {
@@ -65,10 +68,10 @@ bool CCorvaneApp::InitInstance() {
     editorHost_ = std::make_unique<AppEditorHost>(editorSettings_);
     SetEditorHost(editorHost_.get());
 
-    docManager_ = new wxDocManager;
+    docManager_ = new RecentFilesDocManager;
     docManager_->SetMaxDocsOpen(1000);
     RegisterSourceTemplate(*docManager_);
-    LoadRecentFiles();
+    docManager_->KeepRecentFilesIn(*store_);
 
     CSplashWnd::ShowSplashScreen(nullptr, commandLine_.splash);
     mainFrame_ = new CMainFrame(
@@ -94,7 +97,6 @@ bool CCorvaneApp::InitInstance() {
 }
 
 int CCorvaneApp::OnExit() {
-    SaveRecentFiles();
     editorHost_->SetFrame(nullptr);
     delete docManager_;
     docManager_ = nullptr;
@@ -146,23 +148,6 @@ void CCorvaneApp::OnFileOpen(wxCommandEvent&) {
                            wxFD_MULTIPLE | wxFD_OVERWRITE_PROMPT, true, ""))
         return;
     for (const auto& path : SplitChosenFiles(joined)) OpenDocumentFile(path);
-}
-
-void CCorvaneApp::LoadRecentFiles() {
-    RecentFileList recent;
-    recent.Load(*store_);
-    const auto& entries = recent.Entries();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if (!it->empty()) docManager_->AddFileToHistory(wxString::FromUTF8(it->c_str()));
-}
-
-void CCorvaneApp::SaveRecentFiles() {
-    if (!docManager_ || !store_) return;
-    RecentFileList recent;
-    wxFileHistory* history = docManager_->GetFileHistory();
-    for (size_t i = history->GetCount(); i-- > 0;)
-        recent.Add(std::string(history->GetHistoryFile(i).utf8_str()));
-    recent.Save(*store_);
 }
 
 int RunHeadlessBuild(const CommandLine& commandLine) {

@@ -9,7 +9,6 @@
 #include "shell/command_line.h"
 #include "shell/open_document.h"
 
-class wxDocManager;
 class wxFrame;
 
 namespace corvane {
@@ -18,6 +17,7 @@ class CMainFrame;
 class WxSettingsStore;
 class WxUiBridge;
 class AppEditorHost;
+class RecentFilesDocManager;
 
 class CCorvaneApp : public wxApp {
   public:
@@ -43,8 +43,6 @@ class CCorvaneApp : public wxApp {
 
   private:
     bool InitInstance();
-    void LoadRecentFiles();
-    void SaveRecentFiles();
     void OnFileNew(wxCommandEvent&);
     void OnFileOpen(wxCommandEvent&);
 
@@ -59,7 +57,7 @@ class CCorvaneApp : public wxApp {
     // may still send through it while the program ends.
     WxUiBridge* bridge_;
     std::unique_ptr<AppEditorHost> editorHost_;
-    wxDocManager* docManager_ = nullptr;
+    RecentFilesDocManager* docManager_ = nullptr;
     CMainFrame* mainFrame_ = nullptr;
 };
 

@@ -1,13 +1,16 @@
 #include "shell/ui/wx_settings_store.h"
 
+#include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "common/atomic_file.h"
 #include "common/text_util.h"
 
 namespace corvane {
@@ -41,7 +44,7 @@ std::string WxSettingsStore::UserStorePath(const std::string& application,
     return (base / "Orrinex" / application / (profile + ".ini")).string();
 }
 
-WxSettingsStore::WxSettingsStore(const std::string& path) {
+WxSettingsStore::WxSettingsStore(const std::string& path) : path_(path) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     readOnly_ = ExistsButUnreadable(path);
@@ -58,14 +61,46 @@ WxSettingsStore::WxSettingsStore(const std::string& path) {
     }
     wxSetAssertHandler(previousAssertHandler);
     config_->SetExpandEnvVars(false);
+    // wxFileConfig would rewrite the file in place of this store's own
+    // atomic writes when it is destroyed.
+    config_->DisableAutoSave();
 }
 
 WxSettingsStore::~WxSettingsStore() {
     Flush();
 }
 
+void WxSettingsStore::SetFlushScheduler(std::function<void()> requestFlush) {
+    requestFlush_ = std::move(requestFlush);
+}
+
+void WxSettingsStore::FlushAfterEachEvent() {
+    SetFlushScheduler([this, alive = std::weak_ptr<bool>(alive_)] {
+        wxTheApp->CallAfter([this, alive] {
+            if (alive.lock()) Flush();
+        });
+    });
+}
+
+void WxSettingsStore::Changed() {
+    changed_ = true;
+    if (flushRequested_ || !requestFlush_) return;
+    flushRequested_ = true;
+    requestFlush_();
+}
+
 void WxSettingsStore::Flush() {
-    if (!readOnly_) config_->Flush();
+    flushRequested_ = false;
+    if (readOnly_ || !changed_) return;
+    wxMemoryOutputStream out;
+    if (!config_->Save(out, wxConvUTF8)) return;
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    // A settings file that is a link stays one: the new file replaces the
+    // file it points to. A failed write is retried at the next flush.
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(path_, ec);
+    if (WriteFileAtomically(ec ? path_ : target.string(), bytes)) changed_ = false;
 }
 
 std::string WxSettingsStore::FindGroup(const std::string& section) const {
@@ -104,15 +139,17 @@ std::optional<std::string> WxSettingsStore::Read(const std::string& section,
 
 void WxSettingsStore::Write(const std::string& section, const std::string& entry,
                             const std::string& value) {
+    if (Read(section, entry) == value) return;
     std::string group = FindGroup(section);
     std::string key = FindEntry(group, entry);
     config_->SetPath("/");
     config_->Write(Wx("/" + group + "/" + key), Wx(value));
+    Changed();
 }
 
 void WxSettingsStore::DeleteSection(const std::string& section) {
     config_->SetPath("/");
-    config_->DeleteGroup(Wx("/" + FindGroup(section)));
+    if (config_->DeleteGroup(Wx("/" + FindGroup(section)))) Changed();
 }
 
 }  // namespace corvane
