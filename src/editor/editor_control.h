@@ -42,7 +42,9 @@ class CEditorControl {
     EditorComponent& Component() { return component_; }
 
     // False, with the component unchanged, when the file cannot be opened for
-    // reading. A read error part-way leaves an empty document (and false).
+    // reading or is not a regular file the editor may read (see
+    // OpenSourceFile). A read error part-way leaves an empty document (and
+    // false).
     bool DocumentLoad(const std::string& path);
     // Writes through a temporary file renamed over path, so a failure leaves
     // the old file whole; false then, and the save point stays where it was.
