@@ -1,6 +1,7 @@
 #pragma once
 // A real main frame for the GUI tests, over the test's own bridge and
-// in-memory settings, with no install folder.
+// in-memory settings, with no install folder, and the application's file
+// dialog.
 #include <wx/app.h>
 #include <wx/docview.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "editor/ui/source_template.h"
+#include "shell/ui/file_chooser.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 
@@ -26,8 +28,13 @@ inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, Setti
         FrameworkDocuments documents(*manager);
         return OpenDocumentFile(path, documents, **self);
     };
-    auto* frame =
-        new CMainFrame(manager, FrameContext{bridge, store, settings, editor, "/nowhere/", open});
+    auto files = std::make_shared<FileChooser>();
+    auto choose = [files](std::string& paths, const std::string& title, long flags, bool open,
+                          const std::string& filter) {
+        return files->Choose(wxTheApp->GetTopWindow(), paths, title, flags, open, filter);
+    };
+    auto* frame = new CMainFrame(
+        manager, FrameContext{bridge, store, settings, editor, "/nowhere/", open, choose});
     *self = frame;
     wxTheApp->SetTopWindow(frame);
     frame->Show();

@@ -3,6 +3,8 @@
 #include <wx/aboutdlg.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
 #include <wx/hyperlink.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -24,6 +26,7 @@
 #include "project/ui/solution_commands.h"
 #include "shell/app_settings.h"
 #include "shell/child_spawn.h"
+#include "shell/document_routing.h"
 #include "shell/process_runner.h"
 #include "shell/recent_lists.h"
 #include "shell/settings_store.h"
@@ -103,6 +106,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
 
 CMainFrame::~CMainFrame() {
     StopReceivingMessages();
+    GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnFileOpen, this, wxID_OPEN);
+    GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1,
+                                 wxID_FILE9);
     buildCommands_.reset();  // stops a running build and waits for its monitor
     manager_.UnInit();
 }
@@ -184,6 +190,11 @@ void CMainFrame::BindCommands() {
         updateState_.reset();
         event.Skip();
     });
+    // The document manager answers these before any window: with the
+    // toolkit's own dialog, and opening every file (a solution too) as text.
+    wxDocManager* documents = GetDocumentManager();
+    documents->Bind(wxEVT_MENU, &CMainFrame::OnFileOpen, this, wxID_OPEN);
+    documents->Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1, wxID_FILE9);
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -365,6 +376,20 @@ void CMainFrame::RestorePlacement() {
 void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
     for (int i = 0; i < event.GetNumberOfFiles(); ++i)
         context_.openDocument(std::string(event.GetFiles()[i].utf8_str()));
+}
+
+void CMainFrame::OnFileOpen(wxCommandEvent&) {
+    std::string joined;
+    if (!ChooseFilesToOpen(joined, "Open Document In Corvane", wxFD_MULTIPLE, true, "")) return;
+    for (const auto& path : SplitChosenFiles(joined)) context_.openDocument(path);
+}
+
+void CMainFrame::OnRecentFile(wxCommandEvent& event) {
+    wxFileHistory* history = GetDocumentManager()->GetFileHistory();
+    const size_t entry = static_cast<size_t>(event.GetId() - wxID_FILE1);
+    if (!history || entry >= history->GetCount()) return;
+    const std::string path(history->GetHistoryFile(entry).utf8_str());
+    if (context_.openDocument(path) == OpenResult::None) history->RemoveFileFromHistory(entry);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {

@@ -150,6 +150,10 @@ class CMainFrame : public MainFrameBase,
     void ShowAbout();
     void SavePlacement();
     void OnDropFiles(wxDropFilesEvent& event);
+    // File > Open and the recent-file entries, taken before the document
+    // manager's own handlers see them.
+    void OnFileOpen(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 
     FrameContext context_;
