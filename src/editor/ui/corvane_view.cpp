@@ -166,12 +166,14 @@ void CCorvaneView::AddCommand(int id, Action run, Query enabled, Query checked) 
             if (control_) run(*control_);
         },
         id);
-    if (!enabled && !checked) return;
+    // Every command the view carries out is enabled by the view (always,
+    // unless it has a rule): left to the main window, whose table does not
+    // know the view's commands, its menu item and button would be greyed.
     Bind(
         wxEVT_UPDATE_UI,
         [this, enabled, checked](wxUpdateUIEvent& event) {
+            event.Enable(control_ && (!enabled || enabled(*control_)));
             if (!control_) return;
-            if (enabled) event.Enable(enabled(*control_));
             if (checked) event.Check(checked(*control_));
         },
         id);
