@@ -39,7 +39,7 @@ const std::map<int, EnableRule>& CommandRules() {
         {cmd::AddHeaderFile, R::Always},
         {cmd::AddOtherFile, R::Always},
         {cmd::ReplaceLinkScript, R::Always},
-        {cmd::SolutionProperties, R::Always},
+        {cmd::SolutionProperties, R::Solution},
         {cmd::BuildProject, R::Build},
         {cmd::CompileFile, R::Compile},
         {cmd::CleanAll, R::Build},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/aui/aui.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <functional>
 
@@ -164,6 +165,29 @@ TEST_F(CommandRoutingTest, ToolbarButtonsAndTheEditorsMenuFollowTheView) {
     menu->UpdateUI(view.Editor()->GetEventHandler());
     for (int command : {kCmdBlockComment, kCmdStreamComment, kCmdStreamUncomment})
         EXPECT_TRUE(menu->IsEnabled(MenuIdForCommand(command))) << command;
+}
+
+TEST_F(CommandRoutingTest, CommandsThatWouldDoNothingAreOff) {
+    CreateFrame();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    frame_->DoMenuUpdates();
+    for (int id : {MenuIdForCommand(cmd::ToggleBreakpoint), static_cast<int>(wxID_CUT),
+                   static_cast<int>(wxID_COPY), static_cast<int>(wxID_PASTE),
+                   MenuIdForCommand(cmd::SolutionProperties)})
+        EXPECT_FALSE(bar->IsEnabled(id)) << id;
+
+    // A text field with the focus still copies its own selection.
+    auto* console = dynamic_cast<wxTextCtrl*>(frame_->Panes().Window(pane::Debug));
+    ASSERT_NE(console, nullptr);
+    console->SetValue("target remote");
+    console->SetSelection(0, 6);
+    wxMenu* edit = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Edit")));
+    edit->UpdateUI(console->GetEventHandler());
+    EXPECT_TRUE(edit->IsEnabled(wxID_COPY));
+
+    OpenExampleSolution();
+    frame_->DoMenuUpdates();
+    EXPECT_TRUE(bar->IsEnabled(MenuIdForCommand(cmd::SolutionProperties)));
 }
 
 }  // namespace

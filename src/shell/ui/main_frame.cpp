@@ -184,8 +184,17 @@ void CMainFrame::BindCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, wxID_ABOUT);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    // Every command of the menus and toolbars that no window nearer the
+    // user took is judged here: the frame's own by their rules, a view's
+    // (the editing commands, also those with the toolkit's ids) are off
+    // while no view takes them.
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, MenuIdForCommand(32700),
          MenuIdForCommand(35100));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, MenuIdForCommand(57340),
+         MenuIdForCommand(57700));
+    for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_SELECTALL, wxID_FIND,
+                   wxID_REPLACE})
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
         updateState_.reset();
         event.Skip();
