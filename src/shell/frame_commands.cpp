@@ -87,6 +87,8 @@ const std::map<int, EnableRule>& CommandRules() {
         {cmd::Preferences, R::Always},
         {cmd::ExecuteFlashwick, R::Always},
         {cmd::CustomizeToolbars, R::Always},
+        {cmd::About, R::Always},
+        {cmd::Exit, R::Always},
     };
     return rules;
 }

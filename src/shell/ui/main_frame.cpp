@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "build/ui/output_pane.h"
 #include "common/maker_info.h"
@@ -77,6 +78,12 @@ std::string LaunchFailureMessage(int error, const std::string& path) {
             return "";
     }
 }
+
+// Commands the document manager carries out under the toolkit's stock ids
+// (which their menu items cannot carry, see command_ids.cpp).
+constexpr std::pair<int, int> kDocumentManagerCommands[] = {{cmd::CloseDocument, wxID_CLOSE},
+                                                            {cmd::SaveAs, wxID_SAVEAS},
+                                                            {cmd::PageSetup, wxID_PAGE_SETUP}};
 
 }  // namespace
 
@@ -180,10 +187,16 @@ void CMainFrame::BindCommands() {
         CustomizeDialog dialog(this, manager_, *GetMenuBar());
         if (dialog.ShowModal() == wxID_OK) dialog.Apply();
     });
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, wxID_ABOUT);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    BindCommand(cmd::About, [this] { ShowAbout(); });
+    BindCommand(cmd::Exit, [this] { Close(); });
+    for (auto [command, stockId] : kDocumentManagerCommands)
+        Bind(
+            wxEVT_MENU,
+            [this, stockId = stockId](wxCommandEvent&) {
+                wxCommandEvent forwarded(wxEVT_MENU, stockId);
+                GetDocumentManager()->ProcessEvent(forwarded);
+            },
+            WxIdOfCommand(command));
     // Every command of the menus and toolbars that no window nearer the
     // user took is judged here: the frame's own by their rules, a view's
     // (the editing commands, also those with the toolkit's ids) are off
@@ -252,6 +265,13 @@ void CMainFrame::OnInternalIdle() {
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     const int command = CommandOfWxId(event.GetId());
+    for (auto [forwarded, stockId] : kDocumentManagerCommands) {
+        if (forwarded != command) continue;
+        wxUpdateUIEvent asked(stockId);
+        GetDocumentManager()->ProcessEvent(asked);
+        event.Enable(!asked.GetSetEnabled() || asked.GetEnabled());
+        return;
+    }
     if (!RuleOfCommand(command)) {
         // A view command with no view to take it.
         event.Enable(false);
@@ -341,7 +361,7 @@ void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event) {
     if (!book || event.GetSelection() == wxNOT_FOUND) return;
     book->SetSelection(event.GetSelection());
     wxMenu popup;
-    popup.Append(wxID_CLOSE, "&Close");
+    popup.Append(WxIdOfCommand(cmd::CloseDocument), "&Close");
     popup.Append(wxID_SAVE, "&Save");
     popup.Append(WxIdOfCommand(cmd::CloseAll), "Close &All");
     PopupMenu(&popup);
