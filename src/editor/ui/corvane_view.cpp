@@ -111,6 +111,10 @@ void CCorvaneView::OnChangeFilename() {
 void CCorvaneView::OnActivateView(bool activate, wxView*, wxView*) {
     if (!activate || !editor_) return;
     editor_->SetFocus();
+    // The tab strip that shows the window, or the tree whose double click
+    // opened it, takes the focus once this activation returns; the keys
+    // typed next belong to the editor.
+    editor_->CallAfter([editor = editor_] { editor->SetFocus(); });
     ShowCaretPosition();
 }
 

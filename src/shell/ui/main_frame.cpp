@@ -28,6 +28,7 @@
 #include "shell/app_settings.h"
 #include "shell/child_spawn.h"
 #include "shell/document_routing.h"
+#include "shell/frame_title.h"
 #include "shell/process_runner.h"
 #include "shell/recent_lists.h"
 #include "shell/settings_store.h"
@@ -260,7 +261,17 @@ void CMainFrame::OnInternalIdle() {
     // Runs before the idle-time updates of the menus and of the toolbars
     // (the frame's children), so each round reads the state of its moment.
     updateState_.reset();
+    UpdateTitle();
     MainFrameBase::OnInternalIdle();
+}
+
+void CMainFrame::UpdateTitle() {
+    Solution* solution = workspace_->OpenSolution();
+    wxAuiMDIChildFrame* child = GetActiveChild();
+    const std::string title = MainWindowTitle(
+        solution ? solution->name : "", child ? std::string(child->GetTitle().utf8_str()) : "");
+    const wxString text = wxString::FromUTF8(title.c_str());
+    if (GetTitle() != text) SetTitle(text);
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {

@@ -135,6 +135,8 @@ class CMainFrame : public MainFrameBase,
     void BindCommands();
     void BindCommand(int command, std::function<void()> handler);
     void OnInternalIdle() override;
+    // The title names the open solution and the active document window.
+    void UpdateTitle();
     void OnUpdateCommand(wxUpdateUIEvent& event);
     bool IsCommandEnabled(int command, const FrameState& state) const;
     void OnTabRightDown(wxAuiNotebookEvent& event);

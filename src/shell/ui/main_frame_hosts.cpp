@@ -172,10 +172,8 @@ void CMainFrame::MoveCaretToLine(int line) {
 }
 
 void CMainFrame::SolutionOpened() {
-    if (Solution* solution = workspace_->OpenSolution()) {
-        if (explorer_) explorer_->FillTree(*solution);
-        SetTitle("[Corvane] " + wxString::FromUTF8(solution->name.c_str()));
-    }
+    Solution* solution = workspace_->OpenSolution();
+    if (solution && explorer_) explorer_->FillTree(*solution);
 }
 
 void CMainFrame::ProjectInserted(ProjectEntry& entry) {
@@ -195,7 +193,6 @@ void CMainFrame::SolutionClosed() {
     for (int id : {pane::Build, pane::Find1, pane::Find2})
         if (COutputPane* output = OutputPane(id)) output->ClearText();
     if (auto* console = dynamic_cast<wxTextCtrl*>(panes_->Window(pane::Debug))) console->Clear();
-    SetTitle("[Corvane]");
 }
 
 void CMainFrame::ShowExplorerPane() {
