@@ -413,6 +413,7 @@ void CEditorControl::FirstConfiguration(bool lineNumbers) {
     DefineMarker(kBreakpointMarker, SC_MARK_CIRCLE, 0x000000, 0x0000FF);
     DefineMarker(kHardwareBreakpointMarker, SC_MARK_CIRCLE, 0x008000, 0x000080);
     DefineMarker(kDebugLineMarker, SC_MARK_ARROW, 0x000000, 0x00FFFF);
+    DefineMarker(kDiagnosticMarker, SC_MARK_SHORTARROW, 0x000080, 0x0000FF);
 
     Send(SCI_SETSTYLEBITS, 5);
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.comment"), "1");

@@ -18,6 +18,8 @@ enum EditorMarker : int {
     kBreakpointMarker = 1,
     kDebugLineMarker = 2,
     kHardwareBreakpointMarker = 3,
+    // The line the build's diagnostic last navigated to.
+    kDiagnosticMarker = 4,
 };
 
 // Margins of a source window.

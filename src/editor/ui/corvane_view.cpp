@@ -122,6 +122,10 @@ void CCorvaneView::ShowLine(int line, int marker) {
     if (control_) corvane::ShowLine(*control_, line, marker);
 }
 
+void CCorvaneView::ShowDiagnostic(int line, int offset) {
+    if (control_) ShowDiagnosticLine(*control_, line, offset);
+}
+
 void CCorvaneView::ClearDebugLine(int line) {
     if (control_) corvane::ClearDebugLine(*control_, line);
 }

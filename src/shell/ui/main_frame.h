@@ -13,6 +13,7 @@
 #include <set>
 
 #include "build/build_commands.h"
+#include "build/line_navigation.h"
 #include "project/solution_workspace.h"
 #include "project/ui/solution_command_host.h"
 #include "project/ui/solution_explorer.h"
@@ -146,7 +147,9 @@ class CMainFrame : public MainFrameBase,
     // The workers are detached; what they send after the frame is gone must
     // not reach it.
     void StopReceivingMessages();
-    void OpenFileAtLine(const std::string& file, int line);
+    // Opens the file of an output pane's line at its line; a diagnostic of
+    // the Build pane also puts the caret at its column and marks the line.
+    void OpenFileAtLine(const SourceLocation& at, bool diagnostic);
     void SaveAllToOwnPaths();
     void CloseAll();
     void ShowAbout();
