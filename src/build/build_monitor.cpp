@@ -19,14 +19,21 @@ void RunBuildMonitor(CProcessRunner& runner, const BuildMonitorSetup& setup) {
     RichTextWriter writer;
     writer.Size(kPaneHalfPoints);
     LineAssembler lines(/*keepCarriageReturn=*/true);
+    BuildOutcome outcome;
     PollOutput(runner, kIdleMs, [&](std::string_view bytes, OutputPhase) {
-        lines.Add(bytes, [&](const std::string& line) { AppendBuildLine(writer, line); });
+        lines.Add(bytes, [&](const std::string& line) {
+            AppendBuildLine(writer, line);
+            CountDiagnostic(line, outcome);
+        });
         setup.pane->Write(writer);
     });
     // A last line without its line feed is shown as it is.
     if (!lines.Pending().empty()) writer.Black().Append(lines.Pending());
-    writer.Blue().Append(kBuildCompletedLine);
+    // A failed build must not look like one that succeeded.
+    outcome.exitStatus = runner.ExitStatus();
+    (outcome.exitStatus == 0 ? writer.Blue() : writer.Red()).Append(kBuildCompletedLine);
     setup.pane->Write(writer);
+    setup.pane->Then([outcome](OutputPaneTarget& pane) { pane.BuildEnded(outcome); });
 
     if (!setup.logPath.empty()) {
         setup.pane->Then([path = setup.logPath](OutputPaneTarget& pane) { WriteLog(path, pane); });

@@ -1,8 +1,8 @@
 #pragma once
 // The worker of one build: copies what make prints into the Build pane line
 // by line, marks the lines that look like compiler diagnostics, and writes
-// the build log when asked to. It never judges the build: make's exit status
-// is not its business.
+// the build log when asked to. Its completion line is red when make failed,
+// and the pane learns how the build ended.
 #include <atomic>
 #include <memory>
 #include <string>

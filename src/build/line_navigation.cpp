@@ -49,8 +49,27 @@ std::optional<SourceLocation> ParseDiagnosticLine(std::string_view paneLine) {
     if (fileEnd == std::string_view::npos) return std::nullopt;
     const size_t numberEnd = text.find(':', fileEnd + 1);
     if (numberEnd == std::string_view::npos) return std::nullopt;
-    return SourceLocation{std::string(text.substr(0, fileEnd)),
-                          LeadingNumber(text.substr(fileEnd + 1, numberEnd - fileEnd - 1))};
+    SourceLocation location{std::string(text.substr(0, fileEnd)),
+                            LeadingNumber(text.substr(fileEnd + 1, numberEnd - fileEnd - 1))};
+    const size_t columnEnd = text.find(':', numberEnd + 1);
+    if (columnEnd != std::string_view::npos && columnEnd > numberEnd + 1) {
+        const std::string_view column = text.substr(numberEnd + 1, columnEnd - numberEnd - 1);
+        if (column.find_first_not_of("0123456789") == std::string_view::npos)
+            location.column = LeadingNumber(column);
+    }
+    return location;
+}
+
+int ByteOffsetOfColumn(std::string_view lineText, int column) {
+    constexpr int kTabStop = 8;
+    int cell = 1;
+    for (size_t i = 0; i < lineText.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(lineText[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+        if (cell >= column || byte == '\n' || byte == '\r') return static_cast<int>(i);
+        cell = byte == '\t' ? (cell - 1) / kTabStop * kTabStop + kTabStop + 1 : cell + 1;
+    }
+    return static_cast<int>(lineText.size());
 }
 
 std::optional<SourceLocation> DiagnosticTarget(std::string_view paneLine) {

@@ -10,7 +10,8 @@ namespace corvane {
 
 struct SourceLocation {
     std::string file;
-    int line = 0;  // counted from 1
+    int line = 0;    // counted from 1
+    int column = 0;  // counted from 1; 0 when the line names none
     bool operator==(const SourceLocation&) const = default;
 };
 
@@ -30,7 +31,14 @@ bool IsResultPaneLine(std::string_view line);
 // ends the line number. Nothing when a colon is missing. The number is read
 // as a leading decimal number (0 when there is none); the file name is
 // returned as printed.
+// A column follows when digits alone stand between that ":" and the next
+// (gcc's FILE:LINE:COLUMN: form).
 std::optional<SourceLocation> ParseDiagnosticLine(std::string_view paneLine);
+
+// gcc counts columns in display cells, a tab reaching the next multiple of
+// eight: the byte offset in lineText of the character at that column (the
+// line's length when it is shorter).
+int ByteOffsetOfColumn(std::string_view lineText, int column);
 
 // The full error navigation: the parsed file name is made absolute against
 // the current directory (the project directory while building) and a

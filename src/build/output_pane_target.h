@@ -4,6 +4,7 @@
 // only; workers reach it through a PaneOutputChannel.
 #include <string>
 
+#include "build/build_outcome.h"
 #include "build/rich_text_writer.h"
 
 namespace corvane {
@@ -19,6 +20,8 @@ class OutputPaneTarget {
     virtual std::string PlainText() const = 0;
     // While busy, left-button presses in the pane are ignored.
     virtual void SetBusy(bool busy) = 0;
+    // A build that wrote into the pane ended (after its last line).
+    virtual void BuildEnded(const BuildOutcome&) {}
 };
 
 }  // namespace corvane

@@ -13,23 +13,13 @@
 
 #include "common/atomic_file.h"
 #include "editor/sci.h"
+#include "editor/source_file_check.h"
 
 namespace corvane {
 
 using namespace sci;
 
 namespace {
-
-class FileCloser {
-  public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    ~FileCloser() { ::close(fd_); }
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-  private:
-    int fd_;
-};
 
 bool HasHeaderFlag(int level) {
     return (level & SC_FOLDLEVELHEADERFLAG) != 0;
@@ -77,11 +67,10 @@ FoldSymbols FoldSymbolSet(int set) {
 }  // namespace
 
 bool CEditorControl::DocumentLoad(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    FileCloser closer(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    UniqueFd file;
+    const SourceFileCheck check = OpenSourceFile(path, file);
+    if (check.problem != SourceFileProblem::None) return false;
+    const int fd = file.Get();
 
     // Each chunk would be announced with its text, which the toolkit copies
     // into every notification; only fold changes are needed meanwhile.
@@ -91,10 +80,12 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
     Send(SCI_CLEARALL);
     // Reserving the whole text at once keeps the buffer from being regrown
     // (and so briefly held twice) while a large file streams in.
-    if (S_ISREG(info.st_mode) && info.st_size > 0) Send(SCI_ALLOCATE, info.st_size + 1);
+    if (check.size > 0) Send(SCI_ALLOCATE, check.size + 1);
 
     bool complete = true;
     bool hasCarriageReturn = false;
+    const std::uint64_t limit = EditableFileLimit();
+    std::uint64_t total = 0;
     std::array<char, kTransferChunk> chunk;
     for (;;) {
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
@@ -104,6 +95,12 @@ bool CEditorControl::DocumentLoad(const std::string& path) {
             break;
         }
         if (n == 0) break;
+        // A file that keeps growing while it is read is cut off at the limit.
+        total += static_cast<std::uint64_t>(n);
+        if (total > limit) {
+            complete = false;
+            break;
+        }
         if (!hasCarriageReturn) hasCarriageReturn = std::memchr(chunk.data(), '\r', n) != nullptr;
         SendText(SCI_ADDTEXT, static_cast<uintptr_t>(n), chunk.data());
     }
@@ -416,6 +413,7 @@ void CEditorControl::FirstConfiguration(bool lineNumbers) {
     DefineMarker(kBreakpointMarker, SC_MARK_CIRCLE, 0x000000, 0x0000FF);
     DefineMarker(kHardwareBreakpointMarker, SC_MARK_CIRCLE, 0x008000, 0x000080);
     DefineMarker(kDebugLineMarker, SC_MARK_ARROW, 0x000000, 0x00FFFF);
+    DefineMarker(kDiagnosticMarker, SC_MARK_SHORTARROW, 0x000080, 0x0000FF);
 
     Send(SCI_SETSTYLEBITS, 5);
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.comment"), "1");

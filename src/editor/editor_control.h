@@ -18,6 +18,8 @@ enum EditorMarker : int {
     kBreakpointMarker = 1,
     kDebugLineMarker = 2,
     kHardwareBreakpointMarker = 3,
+    // The line the build's diagnostic last navigated to.
+    kDiagnosticMarker = 4,
 };
 
 // Margins of a source window.
@@ -42,7 +44,9 @@ class CEditorControl {
     EditorComponent& Component() { return component_; }
 
     // False, with the component unchanged, when the file cannot be opened for
-    // reading. A read error part-way leaves an empty document (and false).
+    // reading or is not a regular file the editor may read (see
+    // OpenSourceFile). A read error part-way leaves an empty document (and
+    // false).
     bool DocumentLoad(const std::string& path);
     // Writes through a temporary file renamed over path, so a failure leaves
     // the old file whole; false then, and the save point stays where it was.

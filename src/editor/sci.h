@@ -33,6 +33,7 @@ enum Message : unsigned {
     SCI_MARKERSETBACK = 2042,
     SCI_MARKERADD = 2043,
     SCI_MARKERDELETE = 2044,
+    SCI_GOTOPOS = 2025,
     SCI_MARKERDELETEALL = 2045,
     SCI_MARKERGET = 2046,
     SCI_MARKERNEXT = 2047,
@@ -196,6 +197,7 @@ constexpr int SC_MARGIN_NUMBER = 1;
 constexpr int SC_MARK_CIRCLE = 0;
 constexpr int SC_MARK_ROUNDRECT = 1;
 constexpr int SC_MARK_ARROW = 2;
+constexpr int SC_MARK_SHORTARROW = 4;
 constexpr int SC_MARK_EMPTY = 5;
 constexpr int SC_MARK_ARROWDOWN = 6;
 constexpr int SC_MARK_MINUS = 7;

@@ -152,6 +152,13 @@ void ShowLine(CEditorControl& control, int line, int marker) {
     if (marker >= 0) control.Send(SCI_MARKERADD, line - 1, marker);
 }
 
+void ShowDiagnosticLine(CEditorControl& control, int line, int offset) {
+    control.Send(SCI_MARKERDELETEALL, kDiagnosticMarker);
+    control.GotoLineVisible(line - 1);
+    control.Send(SCI_MARKERADD, line - 1, kDiagnosticMarker);
+    control.Send(SCI_GOTOPOS, control.PositionFromLine(line - 1) + offset);
+}
+
 void ClearDebugLine(CEditorControl& control, int line) {
     control.Send(SCI_MARKERDELETE, line - 1, kDebugLineMarker);
 }

@@ -46,6 +46,9 @@ bool CanCutOrCopy(CEditorControl& control);
 
 // Moves the caret to the line (from 1) and, for marker >= 0, marks it.
 void ShowLine(CEditorControl& control, int line, int marker);
+// Puts the caret on the line (from 1) at the byte offset in it and marks it
+// as the line of the diagnostic; the mark leaves the line marked before.
+void ShowDiagnosticLine(CEditorControl& control, int line, int offset);
 // Removes the current-line arrow from the line (from 1).
 void ClearDebugLine(CEditorControl& control, int line);
 

@@ -39,7 +39,7 @@ const std::map<int, EnableRule>& CommandRules() {
         {cmd::AddHeaderFile, R::Always},
         {cmd::AddOtherFile, R::Always},
         {cmd::ReplaceLinkScript, R::Always},
-        {cmd::SolutionProperties, R::Always},
+        {cmd::SolutionProperties, R::Solution},
         {cmd::BuildProject, R::Build},
         {cmd::CompileFile, R::Compile},
         {cmd::CleanAll, R::Build},
@@ -87,6 +87,8 @@ const std::map<int, EnableRule>& CommandRules() {
         {cmd::Preferences, R::Always},
         {cmd::ExecuteFlashwick, R::Always},
         {cmd::CustomizeToolbars, R::Always},
+        {cmd::About, R::Always},
+        {cmd::Exit, R::Always},
     };
     return rules;
 }

@@ -76,6 +76,11 @@ enum : int {
     Preferences = 32975,
     ExecuteFlashwick = 33027,
     CustomizeToolbars = 35001,
+    CloseDocument = 57602,
+    SaveAs = 57604,
+    PageSetup = 57605,
+    About = 57664,
+    Exit = 57665,
 };
 }  // namespace cmd
 

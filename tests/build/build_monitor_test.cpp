@@ -87,6 +87,25 @@ TEST(BuildMonitor, LinesAreMarkedByWhatTheyHold) {
     EXPECT_EQ(pane.StyleOf("Completed"), blue);
 }
 
+TEST(BuildMonitor, TheEndSaysWhetherMakeFailed) {
+    const TextStyle red{kRedText, false, kPaneHalfPoints};
+    const TextStyle blue{kBlueText, false, kPaneHalfPoints};
+    const struct {
+        const char* script;
+        TextStyle completed;
+        BuildOutcome outcome;
+    } cases[] = {
+        {"printf 'a.c:3:1: warning: w\\n'", blue, {0, 0, 1}},
+        {"printf 'a.c:3:1: error: e\\nb.c:1:1: warning: w\\n'; exit 2", red, {2, 1, 1}},
+        {"exit 1", red, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const RecordingPane pane = MonitorScript(c.script);
+        EXPECT_EQ(pane.StyleOf("Completed"), c.completed) << c.script;
+        EXPECT_EQ(pane.ended, c.outcome) << c.script;
+    }
+}
+
 TEST(BuildMonitor, NulBytesAreDroppedAndCarriageReturnsKept) {
     const RecordingPane pane = MonitorScript("printf 'a\\000b\\r\\nc: d\\r\\n'");
     EXPECT_EQ(pane.PlainText(), "\nab\r\n ! c: d\r\n --- Build Command Completed --- \n");

@@ -27,6 +27,7 @@ class RecordingPane : public OutputPaneTarget {
     }
     std::string PlainText() const override { return corvane::PlainText(runs); }
     void SetBusy(bool b) override { busy = b; }
+    void BuildEnded(const BuildOutcome& outcome) override { ended = outcome; }
 
     // The style of the run holding text (nothing when no run holds it).
     std::optional<TextStyle> StyleOf(const std::string& text) const {
@@ -39,6 +40,7 @@ class RecordingPane : public OutputPaneTarget {
     int appendCalls = 0;
     int clears = 0;
     bool busy = false;
+    std::optional<BuildOutcome> ended;
 };
 
 class FakeBuildHost : public BuildHost {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "support/test_environment.h"
 
@@ -19,11 +20,14 @@ TEST(LineNavigation, DiagnosticLinesOfTheBuildPane) {
     };
     const Case cases[] = {
         {" ! main.c:12: error: expected ';' before '}' token\n", SourceLocation{"main.c", 12}},
-        {" ! main.c:12:5: error: expected ';'\n", SourceLocation{"main.c", 12}},
+        {" ! main.c:12:5: error: expected ';'\n", SourceLocation{"main.c", 12, 5}},
         {" ! src/uart.c:7: warning: unused variable 'x'\n", SourceLocation{"src/uart.c", 7}},
         // The drive letter's colon comes before the third character.
         {" ! C:\\src\\a.c:7: error: x\n", SourceLocation{"C:\\src\\a.c", 7}},
-        {" ! /home/u/p/a.c:40:1: error: x\n", SourceLocation{"/home/u/p/a.c", 40}},
+        {" ! /home/u/p/a.c:40:1: error: x\n", SourceLocation{"/home/u/p/a.c", 40, 1}},
+        // Only digits make a column.
+        {" ! a.c:3:x1: error: y\n", SourceLocation{"a.c", 3}},
+        {" ! a.c:3:: error: y\n", SourceLocation{"a.c", 3}},
         // make's own error: the only colon follows the word make.
         {" ! make: *** No rule to make target 'x'.  Stop.\n", std::nullopt},
         // Two colons, but no number between them: line 0.
@@ -32,6 +36,41 @@ TEST(LineNavigation, DiagnosticLinesOfTheBuildPane) {
         {" !", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDiagnosticLine(c.line), c.expected) << c.line;
+}
+
+// A recorded diagnostic's column, found in the recorded source: gcc counts
+// display cells, with tab stops every eight and one cell per character.
+TEST(LineNavigation, ColumnsOfRecordedDiagnosticsLeadToTheNamedText) {
+    const std::filesystem::path recorded =
+        std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/build/recorded";
+    const struct {
+        const char* source;
+        const char* diagnostic;  // the start of a line of the recording
+        const char* found;       // the text at the column
+    } cases[] = {
+        {"gcc_errors_and_warnings.c", "gcc_errors_and_warnings.c:4:16: error:", "undefined_name;"},
+        {"gcc_errors_and_warnings.c", "gcc_errors_and_warnings.c:3:13: warning:", "unused;"},
+        {"gcc_errors_and_warnings.c", "gcc_errors_and_warnings.c:7:13: error:", "\n"},
+        {"gcc_utf8_column.c", "gcc_utf8_column.c:2:37: error:", "b;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diagnostic);
+        const std::string output = test::ReadFileBytes(
+            recorded / (std::filesystem::path(c.source).stem().string() + ".txt"));
+        const size_t at = output.find(c.diagnostic);
+        ASSERT_NE(at, std::string::npos);
+        const auto location =
+            ParseDiagnosticLine(" ! " + output.substr(at, output.find('\n', at) - at + 1));
+        ASSERT_TRUE(location.has_value());
+        std::istringstream source(test::ReadFileBytes(recorded / c.source));
+        std::string line;
+        for (int i = 0; i < location->line; ++i) std::getline(source, line);
+        line += "\n";
+        const int offset = ByteOffsetOfColumn(line, location->column);
+        EXPECT_EQ(line.substr(static_cast<size_t>(offset), std::string(c.found).size()), c.found);
+    }
+    EXPECT_EQ(ByteOffsetOfColumn("ab", 9), 2) << "beyond the end";
+    EXPECT_EQ(ByteOffsetOfColumn("ab", 0), 0);
 }
 
 TEST(LineNavigation, DiagnosticTargetIsAbsoluteAndNeedsALineAboveZero) {

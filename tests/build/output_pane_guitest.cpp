@@ -32,7 +32,7 @@ class OutputPaneTest : public testing::Test {
     void TearDown() override { frame_->Destroy(); }
 
     OpenFileAtLine Recorder() {
-        return [this](const std::string& file, int line) { opened_.push_back({file, line}); };
+        return [this](const SourceLocation& at) { opened_.push_back({at.file, at.line}); };
     }
     static void Append(COutputPane& pane, RichTextWriter& writer) {
         pane.AppendRuns(writer.TakePending());

@@ -23,7 +23,7 @@ TEST(FrameCommands, WithoutASolution) {
     for (int id : {cmd::NewProject, cmd::BlankSolution, cmd::OpenProject, cmd::OpenSolution})
         EXPECT_TRUE(Enabled(id, s)) << id;
     for (int id : {cmd::SaveSolution, cmd::CloseSolution, cmd::BuildProject, cmd::FindInFiles,
-                   cmd::StartDebugger, cmd::SetActiveProject})
+                   cmd::StartDebugger, cmd::SetActiveProject, cmd::SolutionProperties})
         EXPECT_FALSE(Enabled(id, s)) << id;
 }
 

@@ -28,90 +28,14 @@
 #include "shell/ui/customize_dialog.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/wx_ui_bridge.h"
-#include "support/main_frame_test_support.h"
+#include "support/main_frame_fixture.h"
 #include "support/modal_answers.h"
 #include "support/test_environment.h"
 
 namespace corvane {
 namespace {
 
-// A real main frame over an in-memory settings store.
-class MainFrameGuiTest : public testing::Test {
-  protected:
-    void SetUp() override { previousSink_ = SetMessageSink(sink_); }
-    void TearDown() override {
-        DestroyFrame();
-        SetMessageSink(previousSink_);
-        // An open solution made its folder current; the folder goes with the test.
-        std::filesystem::current_path(startDir_);
-    }
-
-    CMainFrame& CreateFrame() {
-        frame_ = test::ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
-        editorHost_.SetFrame(frame_);
-        SetEditorHost(&editorHost_);
-        return *frame_;
-    }
-
-    void DestroyFrame() {
-        if (!frame_) return;
-        for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_)) doc->DiscardChanges();
-        frame_->Close(true);
-        SetEditorHost(nullptr);
-        wxTheApp->SetTopWindow(nullptr);
-        wxTheApp->ProcessIdle();
-        delete manager_;
-        frame_ = nullptr;
-        manager_ = nullptr;
-    }
-
-    // Opens a file of the temporary folder as a source document in the frame.
-    CCorvaneDoc* OpenSource(const std::string& path) {
-        auto* doc = dynamic_cast<CCorvaneDoc*>(
-            manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
-        Settle();
-        return doc;
-    }
-
-    // Copies the example solution into the temporary folder and opens it.
-    std::filesystem::path OpenExampleSolution() {
-        std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir_.path() / "blinky",
-                              std::filesystem::copy_options::recursive);
-        const auto solution = dir_.path() / "blinky/kestrel-blinky.esl";
-        frame_->StartOpenSolution(solution.string());
-        WaitFor([&] { return frame_->IsSolutionOpen(); });
-        return solution;
-    }
-
-    // Lets the toolkit handle what is queued (input, layout, painting) until
-    // the condition holds; false when it never did.
-    static bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000; ++i) {
-            wxYield();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    const std::filesystem::path startDir_ = std::filesystem::current_path();
-    test::TempDir dir_;
-    WxUiBridge bridge_;
-    MemorySettingsStore store_;
-    AppSettings settings_;
-    CEditorSettings editor_;
-    AppEditorHost editorHost_{editor_};
-    std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
-    std::shared_ptr<MessageSink> previousSink_;
-    wxDocManager* manager_ = nullptr;
-    CMainFrame* frame_ = nullptr;
-};
+using MainFrameGuiTest = test::MainFrameFixture;
 
 TEST_F(MainFrameGuiTest, HasTheFullMenuBarAndEveryPane) {
     CMainFrame& frame = CreateFrame();

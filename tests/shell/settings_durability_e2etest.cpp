@@ -44,9 +44,9 @@ TEST(SettingsDurability, KilledIdeKeepsTheSolutionAndFileItOpened) {
         dir, {"env", "-u", "XDG_CONFIG_HOME", "HOME=" + home.path().string(), "GDK_GL=disable",
               CORVANE_BIN_DIR "/corvane", "--nosplash", solution});
     ASSERT_TRUE(ide.started());
-    // The title names the solution once it is open.
+    // The title names the solution once it is open (and then its document).
     ASSERT_TRUE(Eventually([&] {
-        return test::kit::RunIn(dir, "xdotool search --name '^\\[Corvane\\] kestrel-blinky$'")
+        return test::kit::RunIn(dir, "xdotool search --name '^\\[Corvane\\] kestrel-blinky( - |$)'")
                    .status == 0;
     })) << "the solution never opened";
     // Opening it reopens its last file, main.c, right after.

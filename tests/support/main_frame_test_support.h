@@ -1,12 +1,16 @@
 #pragma once
 // A real main frame for the GUI tests, over the test's own bridge and
-// in-memory settings, with no install folder and no documents of its own.
+// in-memory settings, with no install folder, and the application's file
+// dialog.
 #include <wx/app.h>
 #include <wx/docview.h>
 
+#include <memory>
 #include <string>
 
 #include "editor/ui/source_template.h"
+#include "shell/ui/file_chooser.h"
+#include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
 
 namespace corvane::test {
@@ -17,9 +21,21 @@ inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, Setti
                                  AppSettings& settings, CEditorSettings& editor) {
     manager = new wxDocManager;
     RegisterSourceTemplate(*manager);
-    auto* frame =
-        new CMainFrame(manager, FrameContext{bridge, store, settings, editor, "/nowhere/",
-                                             [](const std::string&) { return OpenResult::None; }});
+    // Files open as the application opens them: solutions through the frame,
+    // everything else as a document of the manager.
+    auto self = std::make_shared<CMainFrame*>(nullptr);
+    auto open = [manager, self](const std::string& path) {
+        FrameworkDocuments documents(*manager);
+        return OpenDocumentFile(path, documents, **self);
+    };
+    auto files = std::make_shared<FileChooser>();
+    auto choose = [files](std::string& paths, const std::string& title, long flags, bool open,
+                          const std::string& filter) {
+        return files->Choose(wxTheApp->GetTopWindow(), paths, title, flags, open, filter);
+    };
+    auto* frame = new CMainFrame(
+        manager, FrameContext{bridge, store, settings, editor, "/nowhere/", open, choose});
+    *self = frame;
     wxTheApp->SetTopWindow(frame);
     frame->Show();
     return frame;

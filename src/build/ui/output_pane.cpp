@@ -194,7 +194,7 @@ void COutputPane::GoToLine() {
 void COutputPane::Navigate(const std::string& line) {
     const auto target =
         kind_ == OutputPaneKind::Build ? DiagnosticTarget(line) : ParseResultLine(line);
-    if (target && openFileAtLine_) openFileAtLine_(target->file, target->line);
+    if (target && openFileAtLine_) openFileAtLine_(*target);
 }
 
 void COutputPane::SelectLineAndNavigate() {

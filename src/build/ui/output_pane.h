@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "build/line_navigation.h"
 #include "build/output_pane_target.h"
 
 namespace corvane {
@@ -20,8 +21,11 @@ namespace corvane {
 enum class OutputPaneKind { Build, Find };
 
 // Opens a file in the editor and moves its view to the line (counted from
-// 1), focused. The main frame supplies it (OpenDocumentFile + go to line).
-using OpenFileAtLine = std::function<void(const std::string& file, int line)>;
+// 1) and column, focused. The main frame supplies it (OpenDocumentFile + go
+// to line).
+using OpenFileAtLine = std::function<void(const SourceLocation& location)>;
+// Told how a build that wrote into the pane ended.
+using BuildEndedHandler = std::function<void(const BuildOutcome& outcome)>;
 
 // How many characters a pane holds; text beyond it is not taken.
 inline constexpr size_t kOutputPaneCapacity = 16777215;
@@ -43,6 +47,10 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
     void ClearText() override;
     std::string PlainText() const override;
     void SetBusy(bool busy) override { busy_ = busy; }
+    void BuildEnded(const BuildOutcome& outcome) override {
+        if (buildEnded_) buildEnded_(outcome);
+    }
+    void SetBuildEndedHandler(BuildEndedHandler handler) { buildEnded_ = std::move(handler); }
     bool IsBusy() const { return busy_.load(); }
 
     // The caret line as navigation reads it (cut to the line buffer).
@@ -74,6 +82,7 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
 
     OutputPaneKind kind_;
     OpenFileAtLine openFileAtLine_;
+    BuildEndedHandler buildEnded_;
     std::shared_ptr<OutputPaneTarget> self_;
     std::atomic<bool> busy_{false};
     size_t characters_ = 0;

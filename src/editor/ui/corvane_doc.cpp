@@ -1,9 +1,5 @@
 #include "editor/ui/corvane_doc.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -14,6 +10,7 @@
 #include "editor/sci.h"
 #include "editor/source_breakpoints.h"
 #include "editor/source_commands.h"
+#include "editor/source_file_check.h"
 #include "editor/ui/corvane_view.h"
 #include "editor/ui/font_faces.h"
 #include "project/project.h"
@@ -32,15 +29,15 @@ wxString FromUtf8(const std::string& text) {
     return wxString::FromUTF8(text.c_str());
 }
 
-// The check done before a document is created for a file: it must be a file
-// that can be opened for reading.
+// The check done before a document is created for a file: a regular file
+// of an editable size that can be opened for reading. Nothing is read, and a
+// named pipe or device never blocks or floods the program.
 bool CanOpenForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    const bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    ::close(fd);
-    return ok;
+    UniqueFd fd;
+    const SourceFileCheck check = OpenSourceFile(path, fd);
+    if (check.problem == SourceFileProblem::None) return true;
+    ShowMessage(SourceFileMessage(path, check), MessageKind::Stop);
+    return false;
 }
 
 std::string ActiveProjectDirectory() {
@@ -116,10 +113,7 @@ bool CCorvaneDoc::OnNewDocument() {
 
 bool CCorvaneDoc::DoOpenDocument(const wxString& file) {
     const std::string path = Utf8(file);
-    if (!CanOpenForReading(path)) {
-        ShowMessage("File \"" + path + "\" could not be opened for reading.", MessageKind::Stop);
-        return false;
-    }
+    if (!CanOpenForReading(path)) return false;
     documentType_ = DocumentTypeForPath(path);
     ApplyEditorSettings();
     // A file that passed the check but cannot be read opens empty.

@@ -111,11 +111,19 @@ void CCorvaneView::OnChangeFilename() {
 void CCorvaneView::OnActivateView(bool activate, wxView*, wxView*) {
     if (!activate || !editor_) return;
     editor_->SetFocus();
+    // The tab strip that shows the window, or the tree whose double click
+    // opened it, takes the focus once this activation returns; the keys
+    // typed next belong to the editor.
+    editor_->CallAfter([editor = editor_] { editor->SetFocus(); });
     ShowCaretPosition();
 }
 
 void CCorvaneView::ShowLine(int line, int marker) {
     if (control_) corvane::ShowLine(*control_, line, marker);
+}
+
+void CCorvaneView::ShowDiagnostic(int line, int offset) {
+    if (control_) ShowDiagnosticLine(*control_, line, offset);
 }
 
 void CCorvaneView::ClearDebugLine(int line) {
@@ -166,12 +174,14 @@ void CCorvaneView::AddCommand(int id, Action run, Query enabled, Query checked) 
             if (control_) run(*control_);
         },
         id);
-    if (!enabled && !checked) return;
+    // Every command the view carries out is enabled by the view (always,
+    // unless it has a rule): left to the main window, whose table does not
+    // know the view's commands, its menu item and button would be greyed.
     Bind(
         wxEVT_UPDATE_UI,
         [this, enabled, checked](wxUpdateUIEvent& event) {
+            event.Enable(control_ && (!enabled || enabled(*control_)));
             if (!control_) return;
-            if (enabled) event.Enable(enabled(*control_));
             if (checked) event.Check(checked(*control_));
         },
         id);

@@ -42,6 +42,9 @@ class CCorvaneView : public wxView {
     // Moves the caret to the line (counted from 1) and, for marker >= 0,
     // adds that marker there (2: current debugger line, 1: breakpoint).
     void ShowLine(int line, int marker);
+    // The Build pane's navigation: the caret at the byte offset in the line
+    // (from 1), which is marked as the diagnostic's.
+    void ShowDiagnostic(int line, int offset);
     void ClearDebugLine(int line);
     void GoToLine(int line0);
     int CurrentLine1() const;

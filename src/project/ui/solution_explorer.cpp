@@ -28,6 +28,10 @@ constexpr int kMenuCommands[] = {cmd::SolutionProperties, cmd::ProjectSettings,
                                  cmd::AddSourceFile,      cmd::AddHeaderFile,
                                  cmd::AddOtherFile,       cmd::ReplaceLinkScript};
 
+constexpr int kOwnEnabledCommands[] = {cmd::SolutionProperties, cmd::AddSourceFile,
+                                       cmd::AddHeaderFile, cmd::AddOtherFile,
+                                       cmd::ReplaceLinkScript};
+
 std::string TextOf(const wxString& text) {
     return std::string(text.utf8_str());
 }
@@ -50,6 +54,13 @@ SolutionExplorer::SolutionExplorer(wxWindow* parent, SolutionExplorerHost& host)
     Bind(wxEVT_TREE_KEY_DOWN, &SolutionExplorer::OnKeyDown, this);
     for (int command : kMenuCommands)
         Bind(wxEVT_MENU, &SolutionExplorer::OnMenuCommand, this, WxIdOfCommand(command));
+    // The tree carries out these commands of its menus, so it enables them;
+    // otherwise the main window's table would, which does not carry them.
+    // (The project's "Settings" stays with the main window.)
+    for (int command : kOwnEnabledCommands)
+        Bind(
+            wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(solution_ != nullptr); },
+            WxIdOfCommand(command));
 }
 
 SolutionExplorer::~SolutionExplorer() = default;

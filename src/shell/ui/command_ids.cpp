@@ -10,12 +10,14 @@ namespace corvane {
 
 namespace {
 
+// A menu item with a stock id shows the toolkit's key for it when its text
+// names none (GTK gives Close Ctrl+W, Save As Ctrl+Shift+S, Exit Ctrl+Q),
+// and here those keys belong to other commands: Close, Save As, Page Setup,
+// About and Exit therefore keep their own numbers.
 constexpr std::pair<int, int> kStockIds[] = {
-    {57600, wxID_NEW},       {57601, wxID_OPEN},       {57602, wxID_CLOSE},   {57603, wxID_SAVE},
-    {57604, wxID_SAVEAS},    {57605, wxID_PAGE_SETUP}, {57607, wxID_PRINT},   {57643, wxID_UNDO},
-    {57644, wxID_REDO},      {57635, wxID_CUT},        {57634, wxID_COPY},    {57637, wxID_PASTE},
-    {57642, wxID_SELECTALL}, {57647, wxID_FIND},       {57641, wxID_REPLACE}, {57664, wxID_ABOUT},
-    {57665, wxID_EXIT},
+    {57600, wxID_NEW},   {57601, wxID_OPEN},      {57603, wxID_SAVE}, {57607, wxID_PRINT},
+    {57643, wxID_UNDO},  {57644, wxID_REDO},      {57635, wxID_CUT},  {57634, wxID_COPY},
+    {57637, wxID_PASTE}, {57642, wxID_SELECTALL}, {57647, wxID_FIND}, {57641, wxID_REPLACE},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "shell/ui/corvane_app.h"
 
 #include <wx/docview.h>
-#include <wx/filedlg.h>
 #include <wx/log.h>
 
 #include <cstdio>
@@ -12,7 +11,6 @@
 #include "build/ui/headless_build_entry.h"
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
-#include "shell/document_routing.h"
 #include "shell/ui/app_editor_host.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
@@ -84,8 +82,6 @@ bool CCorvaneApp::InitInstance() {
                      }});
     SetTopWindow(mainFrame_);
     editorHost_->SetFrame(mainFrame_);
-    Bind(wxEVT_MENU, &CCorvaneApp::OnFileNew, this, wxID_NEW);
-    Bind(wxEVT_MENU, &CCorvaneApp::OnFileOpen, this, wxID_OPEN);
 
     if (!commandLine_.file.empty() && OpenDocumentFile(commandLine_.file) == OpenResult::None) {
         return false;
@@ -116,38 +112,7 @@ OpenResult CCorvaneApp::OpenDocumentFile(const std::string& path) {
 
 bool CCorvaneApp::ChooseFilesToOpen(std::string& paths, const std::string& title, long flags,
                                     bool open, std::string filter) {
-    if (filter.empty()) filter = kDefaultOpenFilter;
-    while (!filter.empty() && filter.back() == '|') filter.pop_back();  // wx wants no closing bar
-    long style = flags | (open ? wxFD_OPEN : wxFD_SAVE);
-    wxFileDialog dialog(GetTopWindow(), wxString::FromUTF8(title.c_str()),
-                        wxString::FromUTF8(lastOpenDirectory_.c_str()), "",
-                        wxString::FromUTF8(filter.c_str()), style);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    wxArrayString chosen;
-    if (style & wxFD_MULTIPLE)
-        dialog.GetPaths(chosen);
-    else
-        chosen.Add(dialog.GetPath());
-    if (chosen.empty()) return false;
-    paths.clear();
-    for (size_t i = 0; i < chosen.size(); ++i) {
-        if (i > 0) paths += "|";
-        paths += chosen[i].utf8_str();
-    }
-    lastOpenDirectory_ = std::filesystem::path(std::string(chosen[0].utf8_str())).parent_path();
-    return true;
-}
-
-void CCorvaneApp::OnFileNew(wxCommandEvent&) {
-    docManager_->CreateNewDocument();
-}
-
-void CCorvaneApp::OnFileOpen(wxCommandEvent&) {
-    std::string joined;
-    if (!ChooseFilesToOpen(joined, "Open Document In Corvane",
-                           wxFD_MULTIPLE | wxFD_OVERWRITE_PROMPT, true, ""))
-        return;
-    for (const auto& path : SplitChosenFiles(joined)) OpenDocumentFile(path);
+    return fileChooser_.Choose(GetTopWindow(), paths, title, flags, open, std::move(filter));
 }
 
 int RunHeadlessBuild(const CommandLine& commandLine) {

@@ -8,6 +8,7 @@
 #include "shell/app_settings.h"
 #include "shell/command_line.h"
 #include "shell/open_document.h"
+#include "shell/ui/file_chooser.h"
 
 class wxFrame;
 
@@ -43,15 +44,13 @@ class CCorvaneApp : public wxApp {
 
   private:
     bool InitInstance();
-    void OnFileNew(wxCommandEvent&);
-    void OnFileOpen(wxCommandEvent&);
 
     CommandLine commandLine_;
     std::string installDir_;
     int programVersion_ = kProgramVersion;
     AppSettings settings_;
     CEditorSettings editorSettings_;
-    std::string lastOpenDirectory_;
+    FileChooser fileChooser_;
     std::unique_ptr<WxSettingsStore> store_;
     // Never deleted: detached workers (update check, banner, solution load)
     // may still send through it while the program ends.

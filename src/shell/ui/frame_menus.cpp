@@ -37,6 +37,8 @@ struct TopMenu {
     std::vector<Entry> entries;
 };
 
+// The key after a tab in a text is the one the accelerator table gives the
+// command: wxGTK binds whatever key a text names, and shows it.
 const std::vector<TopMenu>& MenuTable() {
     static const std::vector<TopMenu> menus = {
         {"&File",
@@ -49,14 +51,14 @@ const std::vector<TopMenu>& MenuTable() {
           Item(57601, "&File...\tCtrl+O"),
           Item(32830, "Project\tCtrl+Shift+O"),
           End(),
-          Item(32828, "Open Solution\tCtrl+Shift+O"),
-          Item(32829, "Save Solution\tCtrl+Shift+S"),
+          Item(32828, "Open Solution"),
+          Item(32829, "Save Solution"),
           Item(32831, "Close Solution"),
           Sep(),
           Item(57602, "&Close"),
           Item(57603, "&Save\tCtrl+S"),
           Item(57604, "Save &As..."),
-          Item(32777, "Save All"),
+          Item(32777, "Save All\tCtrl+Shift+S"),
           Item(33023, "Close All"),
           Sep(),
           Item(57605, "Page Set&up..."),
@@ -140,7 +142,7 @@ const std::vector<TopMenu>& MenuTable() {
           Item(32891, "Next(Over Function)\tF10"),
           Item(32892, "Step(into Function)\tF11"),
           Item(32893, "Continue\tF5"),
-          Item(32894, "Continue until Cursor\tF12"),
+          Item(32894, "Continue until Cursor"),
           Item(32895, "Jump to cursor and Run"),
           Item(32896, "Next Asm(one instruction)\tCtrl+F10"),
           Item(32897, "Step Asm(one instruction)\tCtrl+F11"),
@@ -175,17 +177,6 @@ const std::vector<TopMenu>& MenuTable() {
     return menus;
 }
 
-// The keys that work are the accelerator table's. A few menu texts name keys
-// that the table gives to other commands (Save Solution's Ctrl+Shift+S saves
-// all documents, Open Solution's Ctrl+Shift+O opens a project, F12 is bound
-// to nothing); wxGTK would bind whatever follows a tab, so these labels show
-// their key text after blanks instead.
-wxString Label(const Entry& e) {
-    wxString text = wxString::FromUTF8(e.text);
-    if (e.command == 32828 || e.command == 32829 || e.command == 32894) text.Replace("\t", "    ");
-    return text;
-}
-
 }  // namespace
 
 MainMenus CreateMainMenuBar() {
@@ -198,10 +189,10 @@ MainMenus CreateMainMenuBar() {
             wxMenu* menu = stack.back();
             switch (e.kind) {
                 case Kind::Item:
-                    menu->Append(WxIdOfCommand(e.command), Label(e));
+                    menu->Append(WxIdOfCommand(e.command), wxString::FromUTF8(e.text));
                     break;
                 case Kind::Check:
-                    menu->AppendCheckItem(WxIdOfCommand(e.command), Label(e));
+                    menu->AppendCheckItem(WxIdOfCommand(e.command), wxString::FromUTF8(e.text));
                     break;
                 case Kind::Separator:
                     menu->AppendSeparator();

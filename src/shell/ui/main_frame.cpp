@@ -3,6 +3,8 @@
 #include <wx/aboutdlg.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
 #include <wx/hyperlink.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "build/ui/output_pane.h"
 #include "common/maker_info.h"
@@ -24,6 +27,8 @@
 #include "project/ui/solution_commands.h"
 #include "shell/app_settings.h"
 #include "shell/child_spawn.h"
+#include "shell/document_routing.h"
+#include "shell/frame_title.h"
 #include "shell/process_runner.h"
 #include "shell/recent_lists.h"
 #include "shell/settings_store.h"
@@ -75,6 +80,12 @@ std::string LaunchFailureMessage(int error, const std::string& path) {
     }
 }
 
+// Commands the document manager carries out under the toolkit's stock ids
+// (which their menu items cannot carry, see command_ids.cpp).
+constexpr std::pair<int, int> kDocumentManagerCommands[] = {{cmd::CloseDocument, wxID_CLOSE},
+                                                            {cmd::SaveAs, wxID_SAVEAS},
+                                                            {cmd::PageSetup, wxID_PAGE_SETUP}};
+
 }  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
@@ -103,6 +114,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
 
 CMainFrame::~CMainFrame() {
     StopReceivingMessages();
+    GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnFileOpen, this, wxID_OPEN);
+    GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1,
+                                 wxID_FILE9);
     buildCommands_.reset();  // stops a running build and waits for its monitor
     manager_.UnInit();
 }
@@ -174,16 +188,36 @@ void CMainFrame::BindCommands() {
         CustomizeDialog dialog(this, manager_, *GetMenuBar());
         if (dialog.ShowModal() == wxID_OK) dialog.Apply();
     });
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, wxID_ABOUT);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    BindCommand(cmd::About, [this] { ShowAbout(); });
+    BindCommand(cmd::Exit, [this] { Close(); });
+    for (auto [command, stockId] : kDocumentManagerCommands)
+        Bind(
+            wxEVT_MENU,
+            [this, stockId = stockId](wxCommandEvent&) {
+                wxCommandEvent forwarded(wxEVT_MENU, stockId);
+                GetDocumentManager()->ProcessEvent(forwarded);
+            },
+            WxIdOfCommand(command));
+    // Every command of the menus and toolbars that no window nearer the
+    // user took is judged here: the frame's own by their rules, a view's
+    // (the editing commands, also those with the toolkit's ids) are off
+    // while no view takes them.
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, MenuIdForCommand(32700),
          MenuIdForCommand(35100));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, MenuIdForCommand(57340),
+         MenuIdForCommand(57700));
+    for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_SELECTALL, wxID_FIND,
+                   wxID_REPLACE})
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
         updateState_.reset();
         event.Skip();
     });
+    // The document manager answers these before any window: with the
+    // toolkit's own dialog, and opening every file (a solution too) as text.
+    wxDocManager* documents = GetDocumentManager();
+    documents->Bind(wxEVT_MENU, &CMainFrame::OnFileOpen, this, wxID_OPEN);
+    documents->Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1, wxID_FILE9);
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -227,11 +261,28 @@ void CMainFrame::OnInternalIdle() {
     // Runs before the idle-time updates of the menus and of the toolbars
     // (the frame's children), so each round reads the state of its moment.
     updateState_.reset();
+    UpdateTitle();
     MainFrameBase::OnInternalIdle();
+}
+
+void CMainFrame::UpdateTitle() {
+    Solution* solution = workspace_->OpenSolution();
+    wxAuiMDIChildFrame* child = GetActiveChild();
+    const std::string title = MainWindowTitle(
+        solution ? solution->name : "", child ? std::string(child->GetTitle().utf8_str()) : "");
+    const wxString text = wxString::FromUTF8(title.c_str());
+    if (GetTitle() != text) SetTitle(text);
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     const int command = CommandOfWxId(event.GetId());
+    for (auto [forwarded, stockId] : kDocumentManagerCommands) {
+        if (forwarded != command) continue;
+        wxUpdateUIEvent asked(stockId);
+        GetDocumentManager()->ProcessEvent(asked);
+        event.Enable(!asked.GetSetEnabled() || asked.GetEnabled());
+        return;
+    }
     if (!RuleOfCommand(command)) {
         // A view command with no view to take it.
         event.Enable(false);
@@ -321,7 +372,7 @@ void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event) {
     if (!book || event.GetSelection() == wxNOT_FOUND) return;
     book->SetSelection(event.GetSelection());
     wxMenu popup;
-    popup.Append(wxID_CLOSE, "&Close");
+    popup.Append(WxIdOfCommand(cmd::CloseDocument), "&Close");
     popup.Append(wxID_SAVE, "&Save");
     popup.Append(WxIdOfCommand(cmd::CloseAll), "Close &All");
     PopupMenu(&popup);
@@ -365,6 +416,20 @@ void CMainFrame::RestorePlacement() {
 void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
     for (int i = 0; i < event.GetNumberOfFiles(); ++i)
         context_.openDocument(std::string(event.GetFiles()[i].utf8_str()));
+}
+
+void CMainFrame::OnFileOpen(wxCommandEvent&) {
+    std::string joined;
+    if (!ChooseFilesToOpen(joined, "Open Document In Corvane", wxFD_MULTIPLE, true, "")) return;
+    for (const auto& path : SplitChosenFiles(joined)) context_.openDocument(path);
+}
+
+void CMainFrame::OnRecentFile(wxCommandEvent& event) {
+    wxFileHistory* history = GetDocumentManager()->GetFileHistory();
+    const size_t entry = static_cast<size_t>(event.GetId() - wxID_FILE1);
+    if (!history || entry >= history->GetCount()) return;
+    const std::string path(history->GetHistoryFile(entry).utf8_str());
+    if (context_.openDocument(path) == OpenResult::None) history->RemoveFileFromHistory(entry);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {

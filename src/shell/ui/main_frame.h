@@ -13,6 +13,7 @@
 #include <set>
 
 #include "build/build_commands.h"
+#include "build/line_navigation.h"
 #include "project/solution_workspace.h"
 #include "project/ui/solution_command_host.h"
 #include "project/ui/solution_explorer.h"
@@ -135,6 +136,8 @@ class CMainFrame : public MainFrameBase,
     void BindCommands();
     void BindCommand(int command, std::function<void()> handler);
     void OnInternalIdle() override;
+    // The title names the open solution and the active document window.
+    void UpdateTitle();
     void OnUpdateCommand(wxUpdateUIEvent& event);
     bool IsCommandEnabled(int command, const FrameState& state) const;
     void OnTabRightDown(wxAuiNotebookEvent& event);
@@ -144,12 +147,18 @@ class CMainFrame : public MainFrameBase,
     // The workers are detached; what they send after the frame is gone must
     // not reach it.
     void StopReceivingMessages();
-    void OpenFileAtLine(const std::string& file, int line);
+    // Opens the file of an output pane's line at its line; a diagnostic of
+    // the Build pane also puts the caret at its column and marks the line.
+    void OpenFileAtLine(const SourceLocation& at, bool diagnostic);
     void SaveAllToOwnPaths();
     void CloseAll();
     void ShowAbout();
     void SavePlacement();
     void OnDropFiles(wxDropFilesEvent& event);
+    // File > Open and the recent-file entries, taken before the document
+    // manager's own handlers see them.
+    void OnFileOpen(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 
     FrameContext context_;

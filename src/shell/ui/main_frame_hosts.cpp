@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "build/build_goals.h"
+#include "build/line_navigation.h"
 #include "build/rich_text_writer.h"
 #include "build/ui/output_pane.h"
 #include "build/ui/user_command_dialog.h"
 #include "common/maker_info.h"
 #include "common/ui_bridge.h"
+#include "editor/editor_control.h"
 #include "editor/ui/corvane_doc.h"
 #include "editor/ui/corvane_view.h"
 #include "project/project.h"
@@ -36,10 +38,14 @@ CCorvaneView* ActiveSourceWindow(wxDocManager& docs) {
 void CMainFrame::RegisterPaneWindows() {
     auto output = [this](OutputPaneKind kind) {
         return [this, kind](wxWindow* parent, const wxFont&) -> wxWindow* {
-            auto* pane = new COutputPane(parent, kind, [this](const std::string& file, int line) {
-                OpenFileAtLine(file, line);
+            const bool build = kind == OutputPaneKind::Build;
+            auto* pane = new COutputPane(parent, kind, [this, build](const SourceLocation& at) {
+                OpenFileAtLine(at, build);
             });
-            if (kind == OutputPaneKind::Build) {
+            if (build) {
+                pane->SetBuildEndedHandler([this](const BuildOutcome& outcome) {
+                    SetStatusText(wxString::FromUTF8(BuildOutcomeText(outcome).c_str()), 0);
+                });
                 RichTextWriter welcome;
                 welcome.Size(kPaneHalfPoints)
                     .Black()
@@ -116,13 +122,19 @@ COutputPane* CMainFrame::OutputPane(int paneId) const {
     return dynamic_cast<COutputPane*>(panes_->Window(paneId));
 }
 
-void CMainFrame::OpenFileAtLine(const std::string& file, int line) {
-    std::string path = file;
+void CMainFrame::OpenFileAtLine(const SourceLocation& at, bool diagnostic) {
+    std::string path = at.file;
     if (!path.empty() && path.front() != '/') path = ActiveProjectDirectory() + path;
     if (context_.openDocument(path) != OpenResult::Document) return;
-    MoveCaretToLine(line);
-    if (CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager()))
-        view->GetFrame()->SetFocus();
+    CCorvaneView* view = ActiveSourceWindow(*GetDocumentManager());
+    if (!view || !view->Control()) return;
+    if (diagnostic) {
+        const std::string text = view->Control()->LineText(at.line - 1);
+        view->ShowDiagnostic(at.line, at.column > 0 ? ByteOffsetOfColumn(text, at.column) : 0);
+    } else {
+        view->ShowLine(at.line, -1);
+    }
+    view->GetFrame()->SetFocus();
 }
 
 int CMainFrame::RunDialog(wxDialog& dialog) {
@@ -172,10 +184,8 @@ void CMainFrame::MoveCaretToLine(int line) {
 }
 
 void CMainFrame::SolutionOpened() {
-    if (Solution* solution = workspace_->OpenSolution()) {
-        if (explorer_) explorer_->FillTree(*solution);
-        SetTitle("[Corvane] " + wxString::FromUTF8(solution->name.c_str()));
-    }
+    Solution* solution = workspace_->OpenSolution();
+    if (solution && explorer_) explorer_->FillTree(*solution);
 }
 
 void CMainFrame::ProjectInserted(ProjectEntry& entry) {
@@ -195,7 +205,6 @@ void CMainFrame::SolutionClosed() {
     for (int id : {pane::Build, pane::Find1, pane::Find2})
         if (COutputPane* output = OutputPane(id)) output->ClearText();
     if (auto* console = dynamic_cast<wxTextCtrl*>(panes_->Window(pane::Debug))) console->Clear();
-    SetTitle("[Corvane]");
 }
 
 void CMainFrame::ShowExplorerPane() {

@@ -1,0 +1,3 @@
+int f(void) {
+	int a = 1; /* été */ return b;
+}

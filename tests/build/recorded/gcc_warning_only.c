@@ -1,0 +1,4 @@
+int h(void) {
+	int unused = 1;
+	return 0;
+}

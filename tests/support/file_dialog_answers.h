@@ -1,0 +1,52 @@
+#pragma once
+// Answers the file dialogs shown while an instance lives, as a user would:
+// each dialog's title is recorded, the preset path is chosen in it and OK is
+// pressed; with no path preset the dialog is cancelled.
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/utils.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane::test {
+
+class FileDialogAnswers : public wxModalDialogHook {
+  public:
+    FileDialogAnswers() { Register(); }
+    ~FileDialogAnswers() override { Unregister(); }
+    FileDialogAnswers(const FileDialogAnswers&) = delete;
+    FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
+
+    void Choose(const std::string& path) { path_ = path; }
+    const std::vector<std::string>& Titles() const { return titles_; }
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files) return wxID_CANCEL;
+        titles_.push_back(files->GetMessage().utf8_string());
+        if (path_.empty()) return wxID_CANCEL;
+        files->SetPath(wxString::FromUTF8(path_));
+        // The toolkit selects the file once it has read the folder.
+        for (int i = 0; i < 200 && Chosen(*files).empty(); ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+  private:
+    static wxArrayString Chosen(const wxFileDialog& files) {
+        wxArrayString paths;
+        files.GetPaths(paths);
+        return paths;
+    }
+
+    std::string path_;
+    std::vector<std::string> titles_;
+};
+
+}  // namespace corvane::test

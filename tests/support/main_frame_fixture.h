@@ -1,0 +1,106 @@
+#pragma once
+// A real main frame over an in-memory settings store, with a temporary
+// folder, a recording message sink and the editor host of the application.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "common/show_message.h"
+#include "editor/editor_host.h"
+#include "editor/editor_settings.h"
+#include "editor/ui/corvane_doc.h"
+#include "editor/ui/open_source_documents.h"
+#include "shell/app_settings.h"
+#include "shell/settings_store.h"
+#include "shell/ui/app_editor_host.h"
+#include "shell/ui/wx_ui_bridge.h"
+#include "support/main_frame_test_support.h"
+#include "support/test_environment.h"
+
+namespace corvane::test {
+
+// A real main frame over an in-memory settings store.
+class MainFrameFixture : public testing::Test {
+  protected:
+    void SetUp() override { previousSink_ = SetMessageSink(sink_); }
+    void TearDown() override {
+        DestroyFrame();
+        SetMessageSink(previousSink_);
+        // An open solution made its folder current; the folder goes with the test.
+        std::filesystem::current_path(startDir_);
+    }
+
+    CMainFrame& CreateFrame() {
+        frame_ = ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
+        editorHost_.SetFrame(frame_);
+        SetEditorHost(&editorHost_);
+        return *frame_;
+    }
+
+    void DestroyFrame() {
+        if (!frame_) return;
+        for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_)) doc->DiscardChanges();
+        frame_->Close(true);
+        SetEditorHost(nullptr);
+        wxTheApp->SetTopWindow(nullptr);
+        wxTheApp->ProcessIdle();
+        delete manager_;
+        frame_ = nullptr;
+        manager_ = nullptr;
+    }
+
+    // Opens a file of the temporary folder as a source document in the frame.
+    CCorvaneDoc* OpenSource(const std::string& path) {
+        auto* doc = dynamic_cast<CCorvaneDoc*>(
+            manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+        Settle();
+        return doc;
+    }
+
+    // Copies the example solution into the temporary folder and opens it.
+    std::filesystem::path OpenExampleSolution() {
+        std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir_.path() / "blinky",
+                              std::filesystem::copy_options::recursive);
+        const auto solution = dir_.path() / "blinky/kestrel-blinky.esl";
+        frame_->StartOpenSolution(solution.string());
+        WaitFor([&] { return frame_->IsSolutionOpen(); });
+        return solution;
+    }
+
+    // Lets the toolkit handle what is queued (input, layout, painting) until
+    // the condition holds; false when it never did.
+    static bool WaitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000; ++i) {
+            wxYield();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const std::filesystem::path startDir_ = std::filesystem::current_path();
+    TempDir dir_;
+    WxUiBridge bridge_;
+    MemorySettingsStore store_;
+    AppSettings settings_;
+    CEditorSettings editor_;
+    AppEditorHost editorHost_{editor_};
+    std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
+    std::shared_ptr<MessageSink> previousSink_;
+    wxDocManager* manager_ = nullptr;
+    CMainFrame* frame_ = nullptr;
+};
+
+}  // namespace corvane::test
