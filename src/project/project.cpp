@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "common/atomic_file.h"
 #include "common/show_message.h"
@@ -48,9 +49,9 @@ bool ReportNotAProjectFile(const std::string& path) {
     return true;
 }
 
-void SetMakefileGenerator(MakefileGeneratorHook hook) {
+MakefileGeneratorHook SetMakefileGenerator(MakefileGeneratorHook hook) {
     std::lock_guard lock(g_generatorMutex);
-    g_generator = std::move(hook);
+    return std::exchange(g_generator, std::move(hook));
 }
 
 MakefileResult RegenerateMakefile(Project& project, DependencyRescan rescan) {

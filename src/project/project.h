@@ -136,8 +136,9 @@ bool ReportNotAProjectFile(const std::string& path);
 // Regenerates a project's Makefile in the project directory; false when it
 // could not be made (the generator has told the user). Installed once at
 // start-up by the build subsystem; until then saving writes no Makefile.
+// Setting one returns the one it replaces.
 using MakefileGeneratorHook = std::function<MakefileResult(Project&, DependencyRescan)>;
-void SetMakefileGenerator(MakefileGeneratorHook hook);
+MakefileGeneratorHook SetMakefileGenerator(MakefileGeneratorHook hook);
 MakefileResult RegenerateMakefile(Project& project,
                                   DependencyRescan rescan = DependencyRescan::Changed);
 
