@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "build/makefile_sections.h"
 #include "shell/child_spawn.h"
@@ -56,7 +58,28 @@ bool IsScannableSource(const std::string& name, const std::string& directory) {
     return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
+// How often a scan's wait looks at the stop flag.
+constexpr std::chrono::milliseconds kStopPoll{20};
+
+// The child's exit code; nothing when it still runs after limit or once
+// stop is set.
+std::optional<int> WaitForScan(pid_t pid, std::chrono::milliseconds limit, const ScanStop* stop) {
+    if (!stop) return WaitForChildWithin(pid, limit);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!IsStopped(stop)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        if (const auto code = WaitForChildWithin(pid, std::min(left, kStopPoll))) return code;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+DependencyScanResult StoppedScan(const std::string& source) {
+    return NotStarted(source, "the scan was stopped");
+}
 
 std::string ScanFileArgument(const std::string& name) {
     return name.starts_with('-') || name.starts_with('@') ? "./" + name : name;
@@ -85,7 +108,7 @@ DependencyScanCommand MakeDependencyScanCommand(const Project& project,
 
 DependencyScanResult RunDependencyScan(const DependencyScanCommand& command,
                                        const std::string& directory,
-                                       std::chrono::milliseconds limit) {
+                                       std::chrono::milliseconds limit, const ScanStop* stop) {
     const auto& argv = command.argv;
     if (argv.empty() || argv[0].empty()) return NotStarted("", "no program to run");
     // The compiler comes from the search path only: a core name holding a
@@ -94,6 +117,7 @@ DependencyScanResult RunDependencyScan(const DependencyScanCommand& command,
         return NotStarted(argv[0], "not a program name on the search path");
     if (!IsScannableSource(command.source, directory))
         return NotStarted(command.source, "not a regular file");
+    if (IsStopped(stop)) return StoppedScan(command.source);
 
     ScratchFile output;
     ScratchFile errors;
@@ -114,10 +138,11 @@ DependencyScanResult RunDependencyScan(const DependencyScanCommand& command,
         return NotStarted(argv[0], std::strerror(error));
 
     DependencyScanResult result;
-    const auto exitCode = WaitForChildWithin(pid, limit);
+    const auto exitCode = WaitForScan(pid, limit, stop);
     if (!exitCode) {
         ::kill(-pid, SIGKILL);
         WaitForChild(pid);
+        if (IsStopped(stop)) return StoppedScan(command.source);
         return NotStarted(command.source, "no result after " +
                                               std::to_string(limit.count() / 1000) +
                                               " seconds; the scan was ended");

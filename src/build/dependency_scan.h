@@ -3,6 +3,7 @@
 // its -MM mode prints the rule line (object, colon, prerequisites) that the
 // Makefile takes over. It runs without a shell; its command line is also
 // kept as the shell command text it stands for.
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -34,12 +35,26 @@ struct DependencyScanResult {
 // or device named like a header would never end by itself.
 inline constexpr std::chrono::milliseconds kScanTimeLimit{60000};
 
+// Set from any thread to stop the scans of a Makefile generation: a running
+// scan is ended with the compiler's children, and no further one starts.
+using ScanStop = std::atomic<bool>;
+
 // Runs the command's argv in directory (the project's folder) with no input
-// and waits for it, at most limit. The program must be a name found on the
-// search path; a source that is not a regular file is not scanned.
+// and waits for it, at most limit and only while stop (when given) is not
+// set. The program must be a name found on the search path; a source that
+// is not a regular file is not scanned.
 DependencyScanResult RunDependencyScan(const DependencyScanCommand& command,
                                        const std::string& directory,
-                                       std::chrono::milliseconds limit = kScanTimeLimit);
+                                       std::chrono::milliseconds limit = kScanTimeLimit,
+                                       const ScanStop* stop = nullptr);
+
+// The result of a scan that was stopped or never started for a stop.
+DependencyScanResult StoppedScan(const std::string& source);
+
+// Whether stop is given and set.
+inline bool IsStopped(const ScanStop* stop) {
+    return stop && stop->load();
+}
 
 // A source name as the scan's argument: one that starts with "-" or "@"
 // would be read as an option or a file of options, so it gets "./" first.

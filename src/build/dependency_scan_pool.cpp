@@ -10,9 +10,11 @@ unsigned DefaultScanParallelism() {
 }
 
 DependencyScanPool::DependencyScanPool(std::vector<DependencyScanCommand> commands,
-                                       std::string directory, unsigned parallel)
+                                       std::string directory, unsigned parallel,
+                                       const ScanStop* stop)
     : commands_(std::move(commands)),
       directory_(std::move(directory)),
+      stop_(stop),
       results_(commands_.size()),
       started_(commands_.size(), false) {
     if (parallel == 0) parallel = DefaultScanParallelism();
@@ -38,7 +40,9 @@ void DependencyScanPool::StopStarting() {
 
 std::optional<size_t> DependencyScanPool::NextToStart() {
     std::lock_guard lock(mutex_);
-    while (!stopped_ && next_ < commands_.size()) {
+    // The stop flag is read under the lock: a Take waiting for a scan that
+    // will now never start is woken when this worker ends.
+    while (!stopped_ && !IsStopped(stop_) && next_ < commands_.size()) {
         const size_t index = next_++;
         if (!started_[index]) {
             started_[index] = true;
@@ -50,13 +54,15 @@ std::optional<size_t> DependencyScanPool::NextToStart() {
 
 void DependencyScanPool::Work() {
     while (const auto index = NextToStart()) {
-        DependencyScanResult result = RunDependencyScan(commands_[*index], directory_);
+        DependencyScanResult result =
+            RunDependencyScan(commands_[*index], directory_, kScanTimeLimit, stop_);
         {
             std::lock_guard lock(mutex_);
             results_[*index] = std::move(result);
         }
         finished_.notify_all();
     }
+    finished_.notify_all();
 }
 
 DependencyScanResult DependencyScanPool::Take(size_t index) {
@@ -65,9 +71,12 @@ DependencyScanResult DependencyScanPool::Take(size_t index) {
         // No worker will get to it: the caller runs it itself.
         started_[index] = true;
         lock.unlock();
-        return RunDependencyScan(commands_[index], directory_);
+        return RunDependencyScan(commands_[index], directory_, kScanTimeLimit, stop_);
     }
-    finished_.wait(lock, [&] { return results_[index].has_value(); });
+    finished_.wait(lock, [&] {
+        return results_[index].has_value() || (!started_[index] && IsStopped(stop_));
+    });
+    if (!results_[index]) return StoppedScan(commands_[index].source);
     DependencyScanResult result = std::move(*results_[index]);
     results_[index].reset();
     return result;

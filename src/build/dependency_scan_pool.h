@@ -16,9 +16,10 @@ namespace corvane {
 class DependencyScanPool {
   public:
     // Starts scanning at once, each scan in directory; parallel 0 means one
-    // scan per processor.
+    // scan per processor. Once stop (when given) is set, running scans are
+    // ended and no further one starts: their results say they were stopped.
     DependencyScanPool(std::vector<DependencyScanCommand> commands, std::string directory,
-                       unsigned parallel = 0);
+                       unsigned parallel = 0, const ScanStop* stop = nullptr);
     // Starts no further scan and waits for those still running.
     ~DependencyScanPool();
     DependencyScanPool(const DependencyScanPool&) = delete;
@@ -37,6 +38,7 @@ class DependencyScanPool {
 
     std::vector<DependencyScanCommand> commands_;
     std::string directory_;
+    const ScanStop* stop_;
     std::mutex mutex_;
     std::condition_variable finished_;
     std::vector<std::optional<DependencyScanResult>> results_;

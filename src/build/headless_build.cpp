@@ -4,12 +4,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "build/build_commands.h"
+#include "build/dependency_scan.h"
+#include "build/makefile_generator.h"
 #include "build/terminal_pane.h"
 #include "common/maker_info.h"
 #include "common/relative_name.h"
@@ -24,9 +29,11 @@ namespace corvane {
 
 namespace {
 
-// How often the waiting loop looks whether the build has ended; a signal
-// ends its wait at once.
+// How often the signal watcher looks whether the run is over, and the
+// waiting loop whether the build has ended or is to be stopped.
 constexpr int kSignalPollMs = 10;
+
+constexpr char kStoppedBeforeMake[] = "The build was stopped before make started";
 
 // A headless run leaves the user's recent-solution list alone.
 class NoRecentSolutions : public RecentSolutionList {
@@ -123,7 +130,7 @@ class HeadlessMessages {
     std::shared_ptr<MessageSink> previous_;
 };
 
-// The signals that end a headless build are taken by the waiting loop
+// The signals that end a headless build are taken by the signal watcher
 // instead: blocked here, before any thread starts, so every thread of the
 // run inherits the block (the children start with a clean mask).
 class StopSignals {
@@ -149,6 +156,42 @@ class StopSignals {
   private:
     sigset_t set_;
     sigset_t previous_;
+};
+
+// Takes the stop signals on a thread of its own for as long as it lives and
+// sets the flag, which the Makefile generation and the waiting loop watch:
+// the main thread is busy opening and generating meanwhile.
+class SignalWatcher {
+  public:
+    SignalWatcher(StopSignals& signals, ScanStop& stop)
+        : thread_([this, &signals, &stop] {
+              while (!done_.load())
+                  if (signals.Wait(kSignalPollMs)) stop.store(true);
+          }) {}
+    ~SignalWatcher() {
+        done_.store(true);
+        thread_.join();
+    }
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+  private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// The Makefile generator for the run watches the stop flag; the one before
+// is put back afterwards.
+class StoppableGenerator {
+  public:
+    explicit StoppableGenerator(const ScanStop& stop)
+        : previous_(InstallMakefileGenerator(&stop)) {}
+    ~StoppableGenerator() { SetMakefileGenerator(std::move(previous_)); }
+    StoppableGenerator(const StoppableGenerator&) = delete;
+    StoppableGenerator& operator=(const StoppableGenerator&) = delete;
+
+  private:
+    MakefileGeneratorHook previous_;
 };
 
 bool IsFile(const std::string& path) {
@@ -196,12 +239,21 @@ std::string RefusalMessage(const HeadlessGoal& goal, const Project& project) {
     return "The build cannot start";
 }
 
-int WaitForBuild(BuildCommands& commands, CProcessRunner& runner, StopSignals& signals) {
-    while (commands.IsBuildRunning()) {
-        if (signals.Wait(kSignalPollMs)) commands.Stop();
+int WaitForBuild(BuildCommands& commands, CProcessRunner& runner, const ScanStop& stop) {
+    for (bool stopping = false; commands.IsBuildRunning();) {
+        if (!stopping && stop.load()) {
+            commands.Stop();
+            stopping = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSignalPollMs));
     }
     commands.WaitForMonitor();
     return runner.ExitStatus();
+}
+
+int Stopped() {
+    ShowMessage(kStoppedBeforeMake);
+    return kHeadlessNoBuild;
 }
 
 }  // namespace
@@ -238,6 +290,9 @@ int HeadlessBuild(const CommandLine& commandLine, SettingsStore& settings) {
 
     HeadlessMessages messages(commandLine.answerYes);
     StopSignals signals;
+    ScanStop stop{false};
+    SignalWatcher watcher(signals, stop);
+    StoppableGenerator generator(stop);
     std::string root;
     if (!FindToolchainRoot(settings.GetText(kToolchainRootSection, kToolchainRootKey, ""),
                            kSupportContactAddress, root))
@@ -247,7 +302,9 @@ int HeadlessBuild(const CommandLine& commandLine, SettingsStore& settings) {
     NoRecentSolutions recent;
     SolutionWorkspace workspace(bridge, recent);
     const auto solutionPath = SolutionToOpen(commandLine.file, workspace);
-    if (!solutionPath || !OpenSolution(*solutionPath, workspace, bridge)) return kHeadlessNoBuild;
+    const bool opened = solutionPath && OpenSolution(*solutionPath, workspace, bridge);
+    if (stop.load()) return Stopped();
+    if (!opened) return kHeadlessNoBuild;
     Project* project = workspace.ActiveProject();
     if (!project) {
         ShowMessage(workspace.OpenSolution()->name + " has no active project to build");
@@ -264,8 +321,8 @@ int HeadlessBuild(const CommandLine& commandLine, SettingsStore& settings) {
         ShowMessage(RefusalMessage(*goal, *project));
         return kHeadlessNoBuild;
     }
-    if (!commands.Run(goal->goal)) return kHeadlessNoBuild;
-    return WaitForBuild(commands, host.Runner(), signals);
+    if (!commands.Run(goal->goal)) return stop.load() ? Stopped() : kHeadlessNoBuild;
+    return WaitForBuild(commands, host.Runner(), stop);
 }
 
 }  // namespace corvane

@@ -28,8 +28,10 @@ struct HeadlessGoal {
 std::optional<HeadlessGoal> ParseHeadlessGoal(const std::string& text);
 
 // The whole headless build. settings supplies the configured toolchain root.
-// The Makefile generator must be installed. SIGINT, SIGTERM and SIGHUP stop
-// the build (exit status 99) instead of leaving make running.
+// It runs with a Makefile generator of its own, and puts the one installed
+// before back. SIGINT, SIGTERM and SIGHUP stop the build at any stage (exit
+// status 99): while the solution opens, while the Makefile is made (its
+// scans are ended and it is not written) and while make runs.
 int HeadlessBuild(const CommandLine& commandLine, SettingsStore& settings);
 
 }  // namespace corvane

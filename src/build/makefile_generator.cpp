@@ -56,14 +56,14 @@ MakefileText ComposeFixedPart(const Project& project) {
 // The rules of the single sources, in list order; the scans that known
 // cannot supply run side by side while the rules are put together.
 void AppendSourceRules(const Project& project, const ScanOutputs& known, unsigned parallel,
-                       MakefileText& makefile) {
+                       const ScanStop* stop, MakefileText& makefile) {
     std::vector<DependencyScanCommand> scans;
     for (const auto& source : project.sourceFiles) {
         const SourceLanguage language = ClassifySource(source.name);
         if (language != SourceLanguage::Assembler && !known.contains(source.name))
             scans.push_back(MakeDependencyScanCommand(project, source, language));
     }
-    DependencyScanPool pool(std::move(scans), project.directory, parallel);
+    DependencyScanPool pool(std::move(scans), project.directory, parallel, stop);
     size_t scanIndex = 0;
     for (const auto& source : project.sourceFiles) {
         const SourceLanguage language = ClassifySource(source.name);
@@ -77,8 +77,11 @@ void AppendSourceRules(const Project& project, const ScanOutputs& known, unsigne
                                         : pool.Take(scanIndex++);
         if (scan.exitCode != 0) {
             pool.StopStarting();
-            makefile.failureMessage = DependencyFailureMessage(source.name, scan.errors);
-            makefile.scanFailed = true;
+            makefile.scanFailed = !IsStopped(stop);
+            makefile.failureMessage =
+                makefile.scanFailed
+                    ? DependencyFailureMessage(source.name, scan.errors)
+                    : project.makefileName + " was not written: making it was stopped";
             return;
         }
         makefile.text += "$(OBJDIR)" + scan.output + CompileCommand(source, language);
@@ -108,16 +111,16 @@ std::string MakefilePath(const Project& project) {
 }
 
 MakefileText ComposeMakefile(const Project& project, const PreviousMakefile* previous,
-                             unsigned parallel) {
+                             unsigned parallel, const ScanStop* stop) {
     MakefileText makefile = ComposeFixedPart(project);
     if (!makefile.failureMessage.empty()) return makefile;
     const ScanOutputs known =
         previous ? ReusableScans(project, makefile.text, *previous) : ScanOutputs{};
-    AppendSourceRules(project, known, parallel, makefile);
+    AppendSourceRules(project, known, parallel, stop, makefile);
     return makefile;
 }
 
-MakefileResult GenerateMakefile(Project& project, DependencyRescan rescan) {
+MakefileResult GenerateMakefile(Project& project, DependencyRescan rescan, const ScanStop* stop) {
     // The Makefile is written into the project's folder and over none of
     // its files: a name taken from a project file must not lead a save to
     // overwrite anything else.
@@ -126,7 +129,8 @@ MakefileResult GenerateMakefile(Project& project, DependencyRescan rescan) {
     const std::string path = MakefilePath(project);
     std::optional<PreviousMakefile> previous;
     if (rescan == DependencyRescan::Changed) previous = ReadPreviousMakefile(path);
-    const MakefileText makefile = ComposeMakefile(project, previous ? &*previous : nullptr);
+    const MakefileText makefile =
+        ComposeMakefile(project, previous ? &*previous : nullptr, 0, stop);
     if (!makefile.failureMessage.empty())
         return Fail(project, makefile.failureMessage,
                     makefile.scanFailed ? MakefileResult::ScanFailed : MakefileResult::NotMade);
@@ -160,13 +164,13 @@ bool IsMakefileCurrent(const Project& project) {
         if (ClassifySource(source.name) != SourceLanguage::Assembler &&
             !known.contains(source.name))
             return false;
-    AppendSourceRules(project, known, 1, makefile);
+    AppendSourceRules(project, known, 1, nullptr, makefile);
     return makefile.failureMessage.empty() && makefile.text == previous->text;
 }
 
-void InstallMakefileGenerator() {
-    SetMakefileGenerator([](Project& project, DependencyRescan rescan) {
-        return GenerateMakefile(project, rescan);
+MakefileGeneratorHook InstallMakefileGenerator(const ScanStop* stop) {
+    return SetMakefileGenerator([stop](Project& project, DependencyRescan rescan) {
+        return GenerateMakefile(project, rescan, stop);
     });
 }
 

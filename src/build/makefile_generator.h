@@ -10,6 +10,7 @@
 // itself, so the text is the same as a complete scan would give.
 #include <string>
 
+#include "build/dependency_scan.h"
 #include "build/previous_makefile.h"
 #include "project/project.h"
 
@@ -26,15 +27,18 @@ struct MakefileText {
 // every C or C++ source that previous cannot vouch for (none: all of them).
 // Stops at an unusable library file, at two sources that would make the
 // same object file, or at the first source, in list order, whose scan
-// fails. Shows nothing and writes nothing.
+// fails, or once stop (when given) is set. Shows nothing and writes nothing.
 MakefileText ComposeMakefile(const Project& project, const PreviousMakefile* previous = nullptr,
-                             unsigned parallel = 0);
+                             unsigned parallel = 0, const ScanStop* stop = nullptr);
 
 // Writes the project's Makefile (its Makefile name, in the project's
 // folder). On failure the user is told, the previous Makefile stays as it
 // was and ProjectModified is set, so the next save or build tries again.
+// Setting stop (when given) from another thread ends the scans and makes
+// this fail the same way.
 MakefileResult GenerateMakefile(Project& project,
-                                DependencyRescan rescan = DependencyRescan::Changed);
+                                DependencyRescan rescan = DependencyRescan::Changed,
+                                const ScanStop* stop = nullptr);
 
 // Whether the project's Makefile is exactly what generating it now would
 // write: same text, and no source, listed header or scanned prerequisite
@@ -49,8 +53,10 @@ bool MakefileFitsProject(const Project& project);
 // The full path of the project's Makefile.
 std::string MakefilePath(const Project& project);
 
-// Makes every project save regenerate the Makefile through GenerateMakefile.
-// Called once at start-up (GUI and headless alike).
-void InstallMakefileGenerator();
+// Makes every project save regenerate the Makefile through GenerateMakefile
+// (with stop, when given, which must then outlive the installation).
+// Called once at start-up (GUI and headless alike). Returns the generator
+// that was installed before.
+MakefileGeneratorHook InstallMakefileGenerator(const ScanStop* stop = nullptr);
 
 }  // namespace corvane

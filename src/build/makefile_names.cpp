@@ -49,6 +49,14 @@ std::string FolderProblem(const std::string& dir, const char* what) {
     return outside ? dir + " : the " + what + " folder must lie inside the project folder" : "";
 }
 
+// The core names the toolchain's programs, which the recipes run by name
+// from the search path.
+std::string CoreProblem(const std::string& core) {
+    if (core.find('/') != std::string::npos)
+        return core + " : a core name in the Makefile must not hold \"/\"";
+    return SyntaxProblem(core);
+}
+
 std::vector<std::string> ProjectFiles(const Project& project) {
     std::vector<std::string> files = {project.name + ".epj", project.linkScript};
     for (const auto& source : project.sourceFiles) files.push_back(source.name);
@@ -84,8 +92,11 @@ std::string MakefileFileNameProblem(const Project& project) {
 
 std::string MakefileNameProblem(const Project& project) {
     std::vector<std::string> problems = {
-        MakefileFileNameProblem(project), FolderProblem(project.objectDir, "object"),
-        FolderProblem(project.outputDir, "output"), TargetProblem(project),
+        MakefileFileNameProblem(project),
+        CoreProblem(project.core),
+        FolderProblem(project.objectDir, "object"),
+        FolderProblem(project.outputDir, "output"),
+        TargetProblem(project),
         project.linkScript.empty() ? "" : FileNameProblem(project.linkScript)};
     for (const auto& source : project.sourceFiles) problems.push_back(FileNameProblem(source.name));
     for (const auto* list : {&project.includeDirs, &project.libraryDirs})

@@ -1,6 +1,6 @@
 #pragma once
-// The names a project gives the Makefile: files, folders, the target and the
-// Makefile's own name. make and the shell of its recipes read them as they
+// The names a project gives the Makefile: files, folders, the core, the
+// target and the Makefile's own name. make and the shell of its recipes read them as they
 // stand, so a name that either would take for syntax, an option or a file of
 // options, or one that leads the build out of the project's folder or onto
 // one of its files, is refused.

@@ -191,6 +191,7 @@ void ApplyValue(Item item, std::string_view line, Project& p) {
 }  // namespace
 
 bool ReadOldProjectText(std::string_view bytes, Project& project) {
+    if (bytes.find('\0') != std::string_view::npos) return false;  // not text
     auto lines = ReadTextLines(bytes);
     if (lines.size() < kHeaderLines) return false;
     for (size_t i = 0; i < kHeaderLines; ++i)

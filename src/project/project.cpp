@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "common/atomic_file.h"
 #include "common/show_message.h"
@@ -28,11 +29,29 @@ bool ReadProjectFile(const std::string& path, std::string& bytes) {
     return std::filesystem::is_regular_file(path, ec) && ReadWholeFile(path, bytes);
 }
 
+bool IsProjectInEitherFormat(std::string_view bytes) {
+    Project scratch;
+    return IsOldProjectFormat(bytes) ? ReadOldProjectText(bytes, scratch)
+                                     : IsProjectFileText(bytes);
+}
+
+void TellNotAProjectFile(const std::string& path) {
+    ShowMessage(path + "\nThis is not a project file that Corvane can read: it is left as it is.",
+                MessageKind::Stop);
+}
+
 }  // namespace
 
-void SetMakefileGenerator(MakefileGeneratorHook hook) {
+bool ReportNotAProjectFile(const std::string& path) {
+    std::string bytes;
+    if (!ReadProjectFile(path, bytes) || IsProjectInEitherFormat(bytes)) return false;
+    TellNotAProjectFile(path);
+    return true;
+}
+
+MakefileGeneratorHook SetMakefileGenerator(MakefileGeneratorHook hook) {
     std::lock_guard lock(g_generatorMutex);
-    g_generator = std::move(hook);
+    return std::exchange(g_generator, std::move(hook));
 }
 
 MakefileResult RegenerateMakefile(Project& project, DependencyRescan rescan) {
@@ -53,8 +72,11 @@ bool Project::ProjectOpen(const std::string& path) {
 
     std::string bytes;
     if (!ReadProjectFile(filePath, bytes)) return false;
+    if (!IsProjectInEitherFormat(bytes)) {
+        TellNotAProjectFile(filePath);
+        return false;
+    }
     if (IsOldProjectFormat(bytes)) return OpenOldProject(*this, bytes);
-
     ReadProjectText(bytes, *this);
     ProjectModified = false;
     ProjectListModified = false;
@@ -76,11 +98,16 @@ bool Project::FileIsInOldFormat() const {
 bool Project::WriteProjectFile() {
     ChangeDirectory(directory);
     const std::string path = JoinPath(directory, name + ".epj");
-    if (FileIsInOldFormat()) {
-        ShowMessage(path +
-                        "\nThis project is in the format of an earlier version and was not "
-                        "converted: it is left as it is.",
-                    MessageKind::Stop);
+    // Only a project file of the current format is replaced by a save.
+    std::string bytes;
+    if (ReadProjectFile(path, bytes) && !bytes.empty() && !IsProjectFileText(bytes)) {
+        if (IsProjectInEitherFormat(bytes))
+            ShowMessage(path +
+                            "\nThis project is in the format of an earlier version and was not "
+                            "converted: it is left as it is.",
+                        MessageKind::Stop);
+        else
+            TellNotAProjectFile(path);
         return false;
     }
     if (!WriteFileAtomically(path, WriteProjectText(*this))) {

@@ -31,8 +31,9 @@ class Project {
   public:
     // Reads the project file at path into this freshly constructed project
     // and makes its folder the current directory. An old-format file is read
-    // and offered for conversion. False when the file cannot be opened or an
-    // old-format file breaks its rules.
+    // and offered for conversion. False when the file cannot be opened, is
+    // no project file this reader understands (the user is told), or is an
+    // old-format file that breaks its rules.
     bool ProjectOpen(const std::string& path);
 
     // Writes "<name>.epj" in the project directory (made current first) and
@@ -45,8 +46,9 @@ class Project {
 
     // The first half of ProjectSave: writes the project file and clears
     // both modified flags, without touching the Makefile. False (flags kept,
-    // the user told) when the file cannot be written, or when it holds the
-    // earlier format and was not converted: only the conversion replaces it.
+    // the user told) when the file cannot be written, or when the file on
+    // disk holds the earlier format and was not converted (only the
+    // conversion replaces it) or holds no project file at all.
     bool WriteProjectFile();
 
     // Whether the project's file on disk is in the earlier format (opened
@@ -127,11 +129,16 @@ class Project {
     bool ProjectListModified = true;
 };
 
+// True, after telling the user, when the file at path can be read but holds
+// no project in either format.
+bool ReportNotAProjectFile(const std::string& path);
+
 // Regenerates a project's Makefile in the project directory; false when it
 // could not be made (the generator has told the user). Installed once at
 // start-up by the build subsystem; until then saving writes no Makefile.
+// Setting one returns the one it replaces.
 using MakefileGeneratorHook = std::function<MakefileResult(Project&, DependencyRescan)>;
-void SetMakefileGenerator(MakefileGeneratorHook hook);
+MakefileGeneratorHook SetMakefileGenerator(MakefileGeneratorHook hook);
 MakefileResult RegenerateMakefile(Project& project,
                                   DependencyRescan rescan = DependencyRescan::Changed);
 

@@ -8,11 +8,20 @@
 
 namespace corvane {
 
+// The first line of every current-format project file.
+inline constexpr std::string_view kProjectFileFirstLine = "//This is Project file for Corvane.";
+
 // The whole file for the project, byte for byte.
 std::string WriteProjectText(const Project& project);
 
 // Whether the bytes are in the old format (first non-space character "#").
 bool IsOldProjectFormat(std::string_view bytes);
+
+// Whether the bytes are a current-format project file: text that starts with
+// the header and has a [Project] section. Anything else (another encoding,
+// another file, a damaged one) is not read as a project: read, it would give
+// an empty project, and saving that would lose the file.
+bool IsProjectFileText(std::string_view bytes);
 
 // Fills the project from a current-format file. Malformed lines are skipped.
 void ReadProjectText(std::string_view bytes, Project& project);

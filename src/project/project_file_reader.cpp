@@ -188,6 +188,13 @@ bool IsOldProjectFormat(std::string_view bytes) {
     return first != std::string_view::npos && bytes[first] == '#';
 }
 
+bool IsProjectFileText(std::string_view bytes) {
+    if (!IsTextWithFirstLine(bytes, kProjectFileFirstLine)) return false;
+    for (const auto& line : ReadTextLines(bytes))
+        if (std::string_view(line).substr(FirstNonBlank(line)) == "[Project]") return true;
+    return false;
+}
+
 void ReadProjectText(std::string_view bytes, Project& project) {
     ProjectTextReader reader(project);
     for (const auto& line : ReadTextLines(bytes)) reader.ReadLine(line);

@@ -94,7 +94,7 @@ void WriteBreakpoints(ProjectTextWriter& w, const BreakpointList& list) {
 
 std::string WriteProjectText(const Project& p) {
     ProjectTextWriter w;
-    w.Line("//This is Project file for Corvane.");
+    w.Line(kProjectFileFirstLine);
     w.Line("// WARNING: DO NOT EDIT OR DELETE THIS PROJECT FILE!");
     w.Line(std::string("//\t\tOrrinex. ") + kMakerWebAddress);
     WriteProjectSection(w, p);

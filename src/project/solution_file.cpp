@@ -7,7 +7,7 @@ namespace corvane {
 namespace {
 
 std::string HeaderLines() {
-    return std::string("//This is the Solution file for Corvane.\n") +
+    return std::string(kSolutionFileFirstLine) + "\n" +
            "//WARNING: DO NOT EDIT OR DELETE THIS SOLUTION FILE!\n" + "//\t\tOrrinex. " +
            kMakerWebAddress + "\n";
 }
@@ -47,6 +47,10 @@ std::string WriteSolutionText(const Solution& s, const std::optional<ActiveSourc
         KeyLine(out, "LastOpenedFileLine", std::to_string(view->line));
     }
     return out;
+}
+
+bool IsSolutionFileText(std::string_view bytes) {
+    return IsTextWithFirstLine(bytes, kSolutionFileFirstLine);
 }
 
 bool ReadSolutionText(std::string_view bytes, Solution& s) {

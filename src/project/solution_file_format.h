@@ -8,6 +8,15 @@
 
 namespace corvane {
 
+// The first line of every solution file.
+inline constexpr std::string_view kSolutionFileFirstLine =
+    "//This is the Solution file for Corvane.";
+
+// Whether the bytes are a solution file: text that starts with the header.
+// Anything else is not read as a solution, which would open it empty and
+// save that over the file.
+bool IsSolutionFileText(std::string_view bytes);
+
 // The whole file: header, keys, the entries, and the active view's file and line.
 std::string WriteSolutionText(const Solution& solution,
                               const std::optional<ActiveSourceView>& view);

@@ -35,6 +35,12 @@ bool Solution::SolutionOpen(const std::string& path) {
         ShowMessage(filePath + "\nCannot Open File", MessageKind::Stop);
         return false;
     }
+    if (!IsSolutionFileText(bytes)) {
+        ShowMessage(
+            filePath + "\nThis is not a solution file that Corvane can read: it is left as it is.",
+            MessageKind::Stop);
+        return false;
+    }
     if (!ReadSolutionText(bytes, *this)) return false;
 
     for (auto& entry : projects) {

@@ -98,6 +98,8 @@ bool SolutionWorkspace::CreateBlankSolution(const std::string& dir, const std::s
 
 std::optional<std::string> SolutionWorkspace::SolutionFileForProject(
     const std::string& projectFilePath) {
+    // No solution file is left behind for a file that is no project.
+    if (ReportNotAProjectFile(AbsolutePath(projectFilePath))) return std::nullopt;
     PathParts parts = SplitPath(AbsolutePath(projectFilePath));
     std::string solutionPath = parts.directory + parts.baseName + ".esl";
     std::error_code ec;

@@ -5,9 +5,11 @@
 namespace corvane {
 
 std::vector<std::string> ReadTextLines(std::string_view bytes) {
+    // A file without a single line feed ends its lines with CR alone.
+    const char end = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
     std::vector<std::string> lines;
     while (!bytes.empty()) {
-        const size_t feed = bytes.find('\n');
+        const size_t feed = bytes.find(end);
         std::string_view line = bytes.substr(0, feed);
         if (feed == std::string_view::npos) {
             lines.emplace_back(line);
@@ -18,6 +20,12 @@ std::vector<std::string> ReadTextLines(std::string_view bytes) {
         bytes.remove_prefix(feed + 1);
     }
     return lines;
+}
+
+bool IsTextWithFirstLine(std::string_view bytes, std::string_view firstLine) {
+    if (bytes.find('\0') != std::string_view::npos) return false;
+    const auto lines = ReadTextLines(bytes);
+    return !lines.empty() && lines.front() == firstLine;
 }
 
 size_t FirstNonBlank(std::string_view line) {

@@ -1,7 +1,8 @@
 #pragma once
 // Line reading shared by the project and solution file readers. The files
-// are read as text: CR LF counts as LF, and a line of any length arrives
-// whole, so every value the writers put on one line reads back unchanged.
+// are read as text: CR LF counts as LF, as does CR alone in a file without
+// any LF, and a line of any length arrives whole, so every value the writers
+// put on one line reads back unchanged.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@ namespace corvane {
 
 // The lines of a file's bytes, each without its line feed.
 std::vector<std::string> ReadTextLines(std::string_view bytes);
+
+// Whether the bytes are text (no NUL byte) whose first line is firstLine:
+// the first line of the header the file's writer puts at its top.
+bool IsTextWithFirstLine(std::string_view bytes, std::string_view firstLine);
 
 // Position of the first character that is neither blank nor tab.
 size_t FirstNonBlank(std::string_view line);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,14 +19,35 @@ struct CliRun {
     std::string err;
 };
 
-// corvane --build with the arguments, run in dir. Its standard error is kept
-// beside dir, which may be read-only.
-inline CliRun Corvane(const std::filesystem::path& dir, const std::string& arguments) {
+// corvane --build with the arguments, run in dir and ended after
+// timeoutSeconds. Its standard error is kept beside dir, which may be
+// read-only.
+inline CliRun Corvane(const std::filesystem::path& dir, const std::string& arguments,
+                      int timeoutSeconds = 120) {
     const std::filesystem::path err = dir.parent_path() / (dir.filename().string() + ".stderr");
-    const auto run =
-        kit::RunIn(dir, "env -u DISPLAY " + kit::ShellQuote(CORVANE_BIN_DIR "/corvane") +
-                            " --build " + arguments + " 2>" + kit::ShellQuote(err.string()));
+    const auto run = kit::RunIn(dir,
+                                "env -u DISPLAY " + kit::ShellQuote(CORVANE_BIN_DIR "/corvane") +
+                                    " --build " + arguments + " 2>" + kit::ShellQuote(err.string()),
+                                timeoutSeconds);
     return {run.status, run.output, ReadFileBytes(err)};
+}
+
+// Every entry below dir by its path relative to dir: a regular file's bytes,
+// or what kind of entry it is.
+using FolderSnapshot = std::map<std::string, std::string>;
+inline FolderSnapshot Snapshot(const std::filesystem::path& dir) {
+    FolderSnapshot entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        const std::string name = entry.path().lexically_relative(dir).string();
+        if (entry.is_symlink())
+            entries[name] =
+                "<link to " + std::filesystem::read_symlink(entry.path()).string() + ">";
+        else if (entry.is_regular_file())
+            entries[name] = ReadFileBytes(entry.path());
+        else
+            entries[name] = entry.is_directory() ? "<folder>" : "<special file>";
+    }
+    return entries;
 }
 
 inline std::vector<std::string> Lines(const std::string& text) {

@@ -8,11 +8,13 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <sstream>
 
 #include "build/dependency_scan.h"
 #include "build/makefile_generator.h"
 #include "build/previous_makefile.h"
+#include "build_test_support.h"
 #include "makefile_test_support.h"
 
 namespace corvane {
@@ -198,6 +200,30 @@ TEST_F(MakefileFreshness, ScansOfSpecialFilesEnd) {
     EXPECT_EQ(scan.exitCode, 99);
     EXPECT_EQ(scan.errors, "reads_pipe.c: no result after 0 seconds; the scan was ended\n");
     EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1", 5));
+}
+
+// Stopped from another thread, a generation ends the scan that waits for
+// ever, with the compiler it started, and leaves the Makefile unwritten.
+TEST_F(MakefileFreshness, AStoppedGenerationEndsItsScansAndWritesNothing) {
+    Project p = ThreeSources();
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.h").c_str(), 0600), 0);
+    Write("reads_pipe.c", "#include \"pipe.h\"\n");
+    p.sourceFiles.insert(p.sourceFiles.begin(), {"reads_pipe.c"});
+    ScanStop stop{false};
+    auto generation = std::async(std::launch::async,
+                                 [&] { return GenerateMakefile(p, DependencyRescan::All, &stop); });
+    const int pipe = test::OpenPipeOnceRead(dir_ / "pipe.h");
+    ASSERT_GE(pipe, 0);
+    stop.store(true);
+    // Far below the scan's own time limit.
+    ASSERT_EQ(generation.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(generation.get(), MakefileResult::NotMade);
+    ::close(pipe);
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1", 5));
+    EXPECT_FALSE(fs::exists(dir_ / "Makefile.e"));
+    EXPECT_TRUE(p.ProjectModified);
+    EXPECT_EQ(messages_->Messages(),
+              std::vector<std::string>{"Makefile.e was not written: making it was stopped"});
 }
 
 TEST(PreviousMakefile, ScanOutputsOfTheDocumentedExample) {

@@ -349,8 +349,15 @@ TEST_F(MakefileGenerator, CoreNamingAPathRunsNothing) {
     fs::permissions(dir_ / "tools/evil-elf-gcc", fs::perms::owner_all);
     SaveAndReadMakefile(p);
     EXPECT_FALSE(fs::exists(dir_ / "ran"));
-    ASSERT_EQ(messages_->Messages().size(), 1u);
-    EXPECT_TRUE(messages_->Messages()[0].starts_with("main.c : Failed to depency process \n"));
+    EXPECT_EQ(
+        messages_->Messages(),
+        std::vector<std::string>{"./tools/evil : a core name in the Makefile must not hold \"/\""});
+    // The scan on its own refuses it too.
+    const auto scan = RunDependencyScan(
+        MakeDependencyScanCommand(p, p.sourceFiles[0], SourceLanguage::C), p.directory);
+    EXPECT_EQ(scan.exitCode, 99);
+    EXPECT_EQ(scan.errors, "./tools/evil-elf-gcc: not a program name on the search path\n");
+    EXPECT_FALSE(fs::exists(dir_ / "ran"));
 }
 
 TEST_F(MakefileGenerator, MakefileNameOutsideTheProjectFolderIsNotWritten) {

@@ -13,12 +13,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     corvane::Project project;
+    bool understood = true;
     if (corvane::IsOldProjectFormat(bytes)) {
         if (!corvane::ReadOldProjectText(bytes, project)) return 0;
     } else {
+        understood = corvane::IsProjectFileText(bytes);
         corvane::ReadProjectText(bytes, project);
     }
     std::string written = corvane::WriteProjectText(project);
+    // A project read from a file that opens is saved as one that opens again.
+    if (understood && !corvane::IsProjectFileText(written)) __builtin_trap();
     corvane::Project reread;
     corvane::ReadProjectText(written, reread);
     return 0;

@@ -85,6 +85,7 @@ TEST(OldProjectFormat, BrokenFilesAreRefused) {
         kHeader + "%ItemNo.  3: x\n[a]\n",      // tag without its blank
         kHeader + "%ItemNo.  3 : x\n\n[a]\n",   // empty line
         kHeader + "%ItemNo.  3 : x\nosprey\n",  // value without bracket
+        kHeader + "%ItemNo.  3 : x\n[os" + std::string(1, '\0') + "prey]\n",  // not text
     };
     for (const auto& text : cases) {
         Project p;
@@ -184,7 +185,11 @@ TEST_F(OldProjectConversion, ABrokenOldFileFailsTheOpenWithoutAQuestion) {
     WriteFileBytes(path_, kHeader + "junk\n");
     Project p;
     EXPECT_FALSE(p.ProjectOpen(path_));
-    EXPECT_TRUE(messages_->Messages().empty());
+    EXPECT_EQ(
+        messages_->Messages(),
+        std::vector<std::string>{
+            path_ + "\nThis is not a project file that Corvane can read: it is left as it is."});
+    EXPECT_EQ(ReadFileBytes(path_), kHeader + "junk\n");
     EXPECT_EQ(makefileRuns_, 0);
 }
 

@@ -257,6 +257,43 @@ TEST(ProjectFile, DetectsTheOldFormatByItsFirstCharacter) {
     EXPECT_FALSE(IsOldProjectFormat(""));
 }
 
+TEST(ProjectFile, OnlyAFileWithTheHeaderAndAProjectSectionIsAProjectFile) {
+    const std::string demo = Golden("demo.epj");
+    const std::string head = std::string(kProjectFileFirstLine) + "\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool isProject;
+    };
+    const Case cases[] = {
+        {"as written", demo, true},
+        {"CR LF line ends", test::WithLineEnds(demo, "\r\n"), true},
+        {"CR line ends", test::WithLineEnds(demo, "\r"), true},
+        {"the shortest", head + "[Project]", true},
+        {"an indented section", head + "  [Project]\n", true},
+        {"no header", demo.substr(demo.find("[Project]")), false},
+        {"the header on the second line", "\n" + demo, false},
+        {"the header without a [Project] section", head + "[Makefile]\nName=m\n", false},
+        {"a [Project] line that is not one", head + "[Project] \n[project]\n", false},
+        {"UTF-16", test::Utf16Le(demo), false},
+        {"a NUL byte", demo + std::string(1, '\0'), false},
+        {"CR line ends with one LF among them", test::WithLineEnds(demo, "\r") + "\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsProjectFileText(c.bytes), c.isProject) << c.what;
+}
+
+TEST(ProjectFile, OtherLineEndsReadLikeLineFeeds) {
+    Project full = FullProject();
+    const std::string text = WriteProjectText(full);
+    for (const char* ends : {"\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(ends));
+        Project read;
+        ReadProjectText(test::WithLineEnds(text, ends), read);
+        EXPECT_EQ(WriteProjectText(read), text);
+    }
+}
+
 TEST(TextLines, LinesOfAnyLength) {
     struct Case {
         std::string bytes;
@@ -271,6 +308,8 @@ TEST(TextLines, LinesOfAnyLength) {
         {"a\r\n\r\nb\r", {1, 0, 2}},
         {"", {}},
         {"\n", {0}},
+        {"a\rbc\r", {1, 2}},
+        {"a\r\rb", {1, 0, 1}},
     };
     for (const auto& c : cases) {
         std::vector<size_t> lengths;

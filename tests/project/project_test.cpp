@@ -52,6 +52,50 @@ TEST_F(ProjectFileOnDisk, OpenFailsForAMissingFileOrAFolder) {
     EXPECT_TRUE(messages_->Messages().empty());
 }
 
+// A file that is no project of either format is neither read as an empty
+// project nor replaced by a save; other line ends read as the file itself.
+TEST_F(ProjectFileOnDisk, OnlyAProjectFileOpensAndNothingElseIsReplaced) {
+    const std::string demo = Golden("demo.epj");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"CR line ends", test::WithLineEnds(demo, "\r"), true},
+        {"CR LF line ends", test::WithLineEnds(demo, "\r\n"), true},
+        {"UTF-16", test::Utf16Le(demo), false},
+        {"no header", demo.substr(demo.find("[Project]")), false},
+        {"garbage",
+         "\x7f"
+         "ELF\x02\x01\x01\0\0\0[Project]\nCore=x\n",
+         false},
+        {"an old-format start that is not one", "#\n#\n#\n#\n#\nCore=x\n", false},
+    };
+    CountMakefileRuns();
+    const std::string path = dir_ / "demo.epj";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_->Clear();
+        WriteFileBytes(path, c.bytes);
+        Project p;
+        EXPECT_EQ(p.ProjectOpen(path), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(WriteProjectText(p), demo);
+            continue;
+        }
+        const std::string refused =
+            path + "\nThis is not a project file that Corvane can read: it is left as it is.";
+        EXPECT_EQ(messages_->Messages(), std::vector<std::string>{refused});
+        p.ProjectModified = true;
+        EXPECT_FALSE(p.ProjectSave());
+        EXPECT_EQ(messages_->Messages(), std::vector<std::string>(2, refused));
+        EXPECT_TRUE(p.ProjectModified);
+        EXPECT_EQ(ReadFileBytes(path), c.bytes);
+    }
+    EXPECT_EQ(makefileRuns_, 0);
+}
+
 TEST_F(ProjectFileOnDisk, SaveWritesTheFormatUnderTheProjectNameAndRunsTheMakefile) {
     CountMakefileRuns();
     Project p;
@@ -71,12 +115,13 @@ TEST_F(ProjectFileOnDisk, SaveWritesTheFormatUnderTheProjectNameAndRunsTheMakefi
 TEST_F(ProjectFileOnDisk, SaveWritesNothingWhenUnmodified) {
     CountMakefileRuns();
     std::string path = dir_ / "demo.epj";
-    WriteFileBytes(path, "[Project]\nCore=kestrel\n");
+    const std::string text = std::string(kProjectFileFirstLine) + "\n[Project]\nCore=kestrel\n";
+    WriteFileBytes(path, text);
     Project p;
     ASSERT_TRUE(p.ProjectOpen(path));
     p.core = "changed without a flag";
     EXPECT_TRUE(p.ProjectSave());
-    EXPECT_EQ(ReadFileBytes(path), "[Project]\nCore=kestrel\n");
+    EXPECT_EQ(ReadFileBytes(path), text);
     EXPECT_EQ(makefileRuns_, 0);
 
     p.ProjectListModified = true;  // either flag makes a save write

@@ -31,6 +31,25 @@ inline const std::string kSolutionHeader =
     "//WARNING: DO NOT EDIT OR DELETE THIS SOLUTION FILE!\n"
     "//\t\tOrrinex. https://www.orrinex.com\n";
 
+// The text with every line end, LF or CR LF, replaced by ends (CR alone, or
+// CR LF), as an editor converting the file would.
+inline std::string WithLineEnds(const std::string& text, const std::string& ends) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) continue;  // its LF follows
+        out += text[i] == '\n' ? ends : std::string(1, text[i]);
+    }
+    return out;
+}
+
+// The 8-bit text as UTF-16 LE with its byte order mark, as some editors
+// save a file.
+inline std::string Utf16Le(const std::string& text) {
+    std::string out = "\xFF\xFE";
+    for (char c : text) out += std::string{c, '\0'};
+    return out;
+}
+
 // A recent-solution list that only records what it is told.
 class RecordingRecentList : public RecentSolutionList {
   public:

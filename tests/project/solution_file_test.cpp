@@ -81,6 +81,36 @@ TEST(SolutionFile, ReaderRules) {
     }
 }
 
+TEST(SolutionFile, OnlyAFileWithTheHeaderIsASolutionFile) {
+    const std::string two = Golden("two_projects.esl");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool isSolution;
+    };
+    const Case cases[] = {
+        {"as written", two, true},
+        {"CR LF line ends", test::WithLineEnds(two, "\r\n"), true},
+        {"CR line ends", test::WithLineEnds(two, "\r"), true},
+        {"no header", two.substr(two.find("Version=")), false},
+        {"the header on the second line", "\n" + two, false},
+        {"UTF-16", test::Utf16Le(two), false},
+        {"a NUL byte", two + std::string(1, '\0'), false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSolutionFileText(c.bytes), c.isSolution) << c.what;
+}
+
+TEST(SolutionFile, OtherLineEndsReadLikeLineFeeds) {
+    const std::string two = Golden("two_projects.esl");
+    for (const char* ends : {"\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(ends));
+        Solution s;
+        ASSERT_TRUE(ReadSolutionText(test::WithLineEnds(two, ends), s));
+        EXPECT_EQ(WriteSolutionText(s, ActiveSourceView{s.lastOpenedFile, s.lastOpenedLine}), two);
+    }
+}
+
 TEST(SolutionFile, ReaderTakesEveryKey) {
     Solution s;
     ASSERT_TRUE(

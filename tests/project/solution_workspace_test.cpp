@@ -19,6 +19,11 @@ using test::RecordingRecentList;
 using test::WriteFileBytes;
 using Strings = std::vector<std::string>;
 
+constexpr char kNotASolution[] =
+    "\nThis is not a solution file that Corvane can read: it is left as it is.";
+constexpr char kNotAProject[] =
+    "\nThis is not a project file that Corvane can read: it is left as it is.";
+
 class SolutionWorkspaceTest : public test::ProjectFixture {
   protected:
     void SetUp() override {
@@ -102,6 +107,7 @@ TEST_F(SolutionWorkspaceTest, SavingWritesTheExampleBackUnchanged) {
 
 TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing) {
     std::string sol = dir_ / "bad.esl";
+    WriteFileBytes(dir_ / "bad.epj", test::Utf16Le(Golden("demo.epj")));
     struct Case {
         const char* what;
         std::string content;  // empty: no file at all
@@ -113,10 +119,22 @@ TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing)
          kSolutionHeader + "\n\nVersion=1.0\nProject=demo\n",
          {"Failed to open \"" + sol + " \""}},
         {"AProject before Project",
-         "AProject=demo\nProject=demo\n",
+         kSolutionHeader + "AProject=demo\nProject=demo\n",
          {"Failed to open \"" + sol + " \""}},
+        {"no header",
+         "Project=demo\nAProject=demo\n",
+         {sol + kNotASolution, "Failed to open \"" + sol + " \""}},
+        {"UTF-16",
+         test::Utf16Le(Golden("two_projects.esl")),
+         {sol + kNotASolution, "Failed to open \"" + sol + " \""}},
+        {"a project that is no project file",
+         kSolutionHeader + "Project=bad\nAProject=bad\n",
+         {Canonical(dir_.path().string()) + "/bad.epj" + kNotAProject,
+          "Failed to open project : " + Canonical(dir_.path().string()) +
+              "/bad.epj \nPlease Restart Corvane",
+          "Failed to open \"" + sol + " \""}},
         {"missing project",
-         "Project=gone\nAProject=gone\n",
+         kSolutionHeader + "Project=gone\nAProject=gone\n",
          {"Failed to open project : " + Canonical(dir_.path().string()) +
               "/gone.epj \nPlease Restart Corvane",
           "Failed to open \"" + sol + " \""}},
@@ -132,7 +150,22 @@ TEST_F(SolutionWorkspaceTest, FailedOpensReportLeaveTheRecentListAndOpenNothing)
         EXPECT_EQ(recent_.removed, Strings{sol});
         EXPECT_FALSE(workspace_.IsLoading());
         EXPECT_EQ(workspace_.OpenSolution(), nullptr);
+        if (!c.content.empty()) {
+            EXPECT_EQ(ReadFileBytes(sol), c.content);
+        }
     }
+    EXPECT_EQ(ReadFileBytes(dir_ / "bad.epj"), test::Utf16Le(Golden("demo.epj")));
+}
+
+TEST_F(SolutionWorkspaceTest, ASolutionWithCrLineEndsOpensLikeTheExample) {
+    std::string path = WriteExample();
+    WriteFileBytes(path, test::WithLineEnds(Golden("two_projects.esl"), "\r"));
+    WriteFileBytes(dir_ / "sol/demo.epj", test::WithLineEnds(Golden("demo.epj"), "\r"));
+    ASSERT_TRUE(Open(path));
+    ASSERT_EQ(workspace_.OpenSolution()->projects.size(), 2u);
+    EXPECT_EQ(workspace_.ActiveProject()->core, "osprey");
+    EXPECT_EQ(workspace_.OpenSolution()->projects[0]->project->core, "osprey");
+    EXPECT_TRUE(messages_->Messages().empty());
 }
 
 TEST_F(SolutionWorkspaceTest, ASecondOpenIsRefusedWhileOneIsOpen) {
@@ -224,6 +257,15 @@ TEST_F(SolutionWorkspaceTest, OpenProjectWritesItsSolutionFileOrAsksAboutTheExis
 
     ASSERT_TRUE(Open(*solution));
     EXPECT_EQ(workspace_.ActiveProject()->core, "osprey");
+}
+
+TEST_F(SolutionWorkspaceTest, OpenProjectOfAFileThatIsNoProjectWritesNoSolutionFile) {
+    const std::string project = dir_ / "p/demo.epj";
+    WriteFileBytes(project, "Core=x\n");
+    EXPECT_FALSE(workspace_.SolutionFileForProject(project));
+    EXPECT_EQ(messages_->Messages(), Strings{project + kNotAProject});
+    EXPECT_FALSE(fs::exists(dir_ / "p/demo.esl"));
+    EXPECT_EQ(ReadFileBytes(project), "Core=x\n");
 }
 
 TEST_F(SolutionWorkspaceTest, OpenProjectReportsASolutionFileThatCannotBeWritten) {
