@@ -361,6 +361,11 @@ std::string FramePanes::SaveLayout() const {
         if (!*entry.group)
             out << "pane " << manager_.SavePaneInfo(manager_.GetPane(Window(entry.id))).utf8_str()
                 << '\n';
+    // The sizes the user gave the docks by dragging their sashes.
+    out << "docks ";
+    for (const auto& part : wxSplit(manager_.SavePerspective(), '|', '\0'))
+        if (part.StartsWith("dock_size(")) out << part.utf8_str() << '|';
+    out << '\n';
     return out.str();
 }
 
@@ -371,6 +376,7 @@ bool FramePanes::LoadLayout(const std::string& record) {
     };
     std::map<std::string, GroupPages> pages;
     std::vector<std::string> paneInfos;
+    std::string dockSizes;
     std::istringstream in(record);
     std::string line;
     while (std::getline(in, line)) {
@@ -389,6 +395,8 @@ bool FramePanes::LoadLayout(const std::string& record) {
             pages[line.substr(6, eq - 6)] = g;
         } else if (line.rfind("pane ", 0) == 0) {
             paneInfos.push_back(line.substr(5));
+        } else if (line.rfind("docks ", 0) == 0) {
+            dockSizes = line.substr(6);
         } else if (!line.empty()) {
             return false;
         }
@@ -415,7 +423,17 @@ bool FramePanes::LoadLayout(const std::string& record) {
         pane.frame = target.frame;
         target = pane;
     }
+    if (!dockSizes.empty()) ApplyDockSizes(dockSizes);
     return true;
+}
+
+void FramePanes::ApplyDockSizes(const std::string& sizes) {
+    // The manager takes dock sizes only as part of a whole perspective: the
+    // panes as they now stand, with the stored sizes in place of the docks'.
+    wxString perspective;
+    for (const auto& part : wxSplit(manager_.SavePerspective(), '|', '\0'))
+        if (!part.empty() && !part.StartsWith("dock_size(")) perspective << part << '|';
+    manager_.LoadPerspective(perspective + wxString::FromUTF8(sizes.c_str()), false);
 }
 
 }  // namespace corvane

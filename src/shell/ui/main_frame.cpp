@@ -48,6 +48,12 @@ namespace {
 constexpr const char* kCommandBarsRecord = "CommandBars";
 constexpr const char* kNormalLayoutRecord = "NormalLayout";
 constexpr const char* kPlacementRecord = "MainWindowPlacement";
+constexpr const char* kViewLineNumberEntry = "m_bViewLineNumber";
+// The status bar's fields after the message area.
+constexpr int kCaretField = 1;
+constexpr int kCapsField = 2;
+constexpr int kNumField = 3;
+constexpr int kScrollField = 4;
 
 class StoredRecentSolutions : public RecentSolutionList {
   public:
@@ -125,9 +131,6 @@ void CMainFrame::CreateBars() {
     CreateStatusBar(5);
     const int widths[] = {-1, 130, 50, 50, 50};
     GetStatusBar()->SetStatusWidths(5, widths);
-    SetStatusText("CAP", 2);
-    SetStatusText("NUM", 3);
-    SetStatusText("SCRL", 4);
 
     MainMenus menus = CreateMainMenuBar();
     SetMenuBar(menus.bar);
@@ -180,7 +183,12 @@ void CMainFrame::BindCommands() {
     BindCommand(cmd::ThemeOfficeXP, [this] { SetTheme(0); });
     BindCommand(cmd::ThemeOffice2003, [this] { SetTheme(2); });
     BindCommand(cmd::ThemeWindowsXP, [this] { SetTheme(3); });
-    BindCommand(cmd::LineNumber, [this] { ToggleLineNumbers(*GetDocumentManager()); });
+    BindCommand(cmd::LineNumber, [this] {
+        ToggleLineNumbers(*GetDocumentManager());
+        // Kept at once: the program starts with the margin as it was left.
+        context_.store.PutInt(kSettingsSection, kViewLineNumberEntry,
+                              context_.editorSettings.viewLineNumber ? 1 : 0);
+    });
     BindCommand(cmd::SaveAll, [this] { SaveAllToOwnPaths(); });
     BindCommand(cmd::CloseAll, [this] { CloseAll(); });
     BindCommand(cmd::ExecuteFlashwick, [this] { LaunchFlashwick(); });
@@ -262,7 +270,22 @@ void CMainFrame::OnInternalIdle() {
     // (the frame's children), so each round reads the state of its moment.
     updateState_.reset();
     UpdateTitle();
+    UpdateStatusIndicators();
     MainFrameBase::OnInternalIdle();
+}
+
+void CMainFrame::UpdateStatusIndicators() {
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar) return;
+    const auto show = [bar](int field, const wxString& text) {
+        if (bar->GetStatusText(field) != text) bar->SetStatusText(text, field);
+    };
+    // The caret's place belongs to the active document; none is left.
+    if (!GetDocumentManager()->GetCurrentView()) show(kCaretField, "");
+    const auto& keyOn = context_.keyState ? context_.keyState : wxGetKeyState;
+    show(kCapsField, keyOn(WXK_CAPITAL) ? "CAP" : "");
+    show(kNumField, keyOn(WXK_NUMLOCK) ? "NUM" : "");
+    show(kScrollField, keyOn(WXK_SCROLL) ? "SCRL" : "");
 }
 
 void CMainFrame::UpdateTitle() {
