@@ -1,5 +1,7 @@
 #include "shell/ui/frame_panes.h"
 
+#include "shell/ui/product_art.h"
+
 #include <wx/aui/aui.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -262,11 +264,12 @@ void FramePanes::CreateDefaultLayout() {
                                : MakeDefaultWindow(entry.id, parent, paneFont_);
         windows_[entry.id] = window;
         if (*entry.group) {
-            Group(entry.group)->AddPage(window, entry.caption);
+            Group(entry.group)->AddPage(window, entry.caption, false, PaneArt(entry.id));
         } else {
             manager_.AddPane(window, wxAuiPaneInfo()
                                          .Name(PaneName(entry.id))
                                          .Caption(entry.caption)
+                                         .Icon(PaneArt(entry.id))
                                          .Bottom()
                                          .BestSize(180, 140)
                                          .Hide());
@@ -305,7 +308,7 @@ void FramePanes::Show(int id) {
         int index = book->GetPageIndex(window);
         if (index == wxNOT_FOUND) {
             window->Reparent(book);
-            book->AddPage(window, entry->caption);
+            book->AddPage(window, entry->caption, false, PaneArt(id));
             index = book->GetPageIndex(window);
         }
         book->SetSelection(index);
@@ -409,7 +412,7 @@ bool FramePanes::LoadLayout(const std::string& record) {
             if (entry.group == name) Window(entry.id)->Hide();
         for (int id : g.ids) {
             Window(id)->Show();
-            book->AddPage(Window(id), FindPaneEntry(id)->caption);
+            book->AddPage(Window(id), FindPaneEntry(id)->caption, false, PaneArt(id));
         }
         if (g.selection >= 0 && g.selection < static_cast<int>(book->GetPageCount()))
             book->SetSelection(g.selection);

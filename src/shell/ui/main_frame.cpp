@@ -39,6 +39,7 @@
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/frame_theme.h"
 #include "shell/ui/frame_toolbars.h"
+#include "shell/ui/product_art.h"
 #include "shell/ui/splash_window.h"
 
 namespace corvane {
@@ -103,6 +104,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
     FindToolchainRoot(context_.store.GetText(kToolchainRootSection, kToolchainRootKey, ""),
                       kSupportContactAddress, toolchainRoot_);
     manager_.SetManagedWindow(this);
+    SetIcons(ApplicationIcons());
     CreateBars();
     RegisterPaneWindows();
     CreatePanes();
@@ -412,6 +414,8 @@ void CMainFrame::ShowAbout() {
     const std::string mail = std::string("mailto:") + kSupportContactAddress;
     sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kSupportContactAddress, mail), 0,
                wxLEFT | wxRIGHT, 24);
+    sizer->Add(new wxStaticBitmap(&dialog, wxID_ANY, AboutPicture()), 0,
+               wxALIGN_CENTER_HORIZONTAL | wxTOP, 12);
     sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Corvane2 Version Info : 2.40"), 0, wxALL, 12);
     sizer->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 8);
     dialog.SetSizerAndFit(sizer);
