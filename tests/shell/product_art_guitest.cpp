@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
 #include <wx/aui/aui.h>
-#include <wx/dialog.h>
-#include <wx/modalhook.h>
 #include <wx/statbmp.h>
 #include <algorithm>
 
@@ -16,6 +14,7 @@
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/frame_toolbars.h"
 #include "shell/ui/product_art_data.h"
+#include "support/dialog_hook.h"
 #include "support/main_frame_fixture.h"
 
 namespace corvane {
@@ -87,32 +86,21 @@ TEST_F(ProductArtTest, ToolbarButtonsAndPaneTabsShowPictures) {
     EXPECT_GE(frame_->GetIcons().GetIconCount(), 4u);
 }
 
-// Notes whether the About dialog shows a picture, and closes it.
-class AboutWatcher : public wxModalDialogHook {
-  public:
-    AboutWatcher() { Register(); }
-    ~AboutWatcher() override { Unregister(); }
+TEST_F(ProductArtTest, AboutShowsThePicture) {
+    CreateFrame();
     std::string title;
     bool picture = false;
-
-  protected:
-    int Enter(wxDialog* dialog) override {
-        title = dialog->GetTitle().utf8_string();
-        for (wxWindow* child : dialog->GetChildren())
+    test::OnModalDialog about([&](wxDialog& dialog) {
+        title = dialog.GetTitle().utf8_string();
+        for (wxWindow* child : dialog.GetChildren())
             if (auto* shown = dynamic_cast<wxStaticBitmap*>(child))
                 picture = IsPicture(shown->GetBitmap());
         return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-TEST_F(ProductArtTest, AboutShowsThePicture) {
-    CreateFrame();
-    AboutWatcher about;
+    });
     wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(cmd::About));
     frame_->ProcessWindowEvent(command);
-    EXPECT_EQ(about.title, "About Corvane 2");
-    EXPECT_TRUE(about.picture);
+    EXPECT_EQ(title, "About Corvane 2");
+    EXPECT_TRUE(picture);
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
             return new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxTR_DEFAULT_STYLE | wxBORDER_NONE);
         case pane::Build:
-            return MakeOutput(parent, std::string("  ============ Welcome to Corvane (") +
-                                          kMakerWebAddress + ")  ============\n");
+            return MakeOutput(parent, "  ============ Welcome to Corvane (" +
+                                          ShownMakerAddresses().web + ")  ============\n");
         case pane::Find1:
         case pane::Find2:
             return MakeOutput(parent, "");

@@ -102,7 +102,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
       recentSolutions_(std::make_unique<StoredRecentSolutions>(context_.store)),
       workspace_(std::make_unique<SolutionWorkspace>(context_.bridge, *recentSolutions_)) {
     FindToolchainRoot(context_.store.GetText(kToolchainRootSection, kToolchainRootKey, ""),
-                      kSupportContactAddress, toolchainRoot_);
+                      ShownMakerAddresses().support, toolchainRoot_);
     manager_.SetManagedWindow(this);
     SetIcons(ApplicationIcons());
     CreateBars();
@@ -409,10 +409,11 @@ void CMainFrame::ShowAbout() {
     sizer->Add(new wxStaticText(&dialog, wxID_ANY, ""), 0, wxALL, 4);
     sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Bug report && Help :"), 0, wxLEFT | wxRIGHT,
                12);
-    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kMakerWebAddress, kMakerWebAddress), 0,
-               wxLEFT | wxRIGHT, 24);
-    const std::string mail = std::string("mailto:") + kSupportContactAddress;
-    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kSupportContactAddress, mail), 0,
+    const MakerAddresses& maker = ShownMakerAddresses();
+    const wxString web = wxString::FromUTF8(maker.web.c_str());
+    const wxString support = wxString::FromUTF8(maker.support.c_str());
+    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, web, web), 0, wxLEFT | wxRIGHT, 24);
+    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, support, "mailto:" + support), 0,
                wxLEFT | wxRIGHT, 24);
     sizer->Add(new wxStaticBitmap(&dialog, wxID_ANY, AboutPicture()), 0,
                wxALIGN_CENTER_HORIZONTAL | wxTOP, 12);
