@@ -127,7 +127,8 @@ TEST_F(BuildE2e, SyntaxErrorIsARedLineThatLeadsToItsSourceLine) {
     EXPECT_NE(line.find("error"), std::string::npos);
     EXPECT_EQ(pane_->StyleOf(line)->colour, kRedText);
     EXPECT_EQ(fs::current_path(), dir);  // the build made the project folder current
-    EXPECT_EQ(DiagnosticTarget(line), (SourceLocation{(dir / "uart.c").string(), errorLine}));
+    // Column 28 is right after "return 1", where the ';' is missing.
+    EXPECT_EQ(DiagnosticTarget(line), (SourceLocation{(dir / "uart.c").string(), errorLine, 28}));
 
     const CliRun run = Corvane(dir, "kestrel-blinky.esl");
     EXPECT_EQ(run.status, 2);
