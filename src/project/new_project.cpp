@@ -37,6 +37,15 @@ bool MakeDirectory(const std::string& dir) {
 
 }  // namespace
 
+std::string SuggestedProjectFolder(const std::string& lastUsed, const std::string& installDir,
+                                   const std::string& home) {
+    const std::string last = TrimmedDirectory(lastUsed);
+    const std::string install = TrimmedDirectory(installDir);
+    const bool inInstall =
+        !install.empty() && (last == install || last.rfind(install + "/", 0) == 0);
+    return last.empty() || inInstall ? home : lastUsed;
+}
+
 std::string TrimmedDirectory(const std::string& directory) {
     std::string dir = directory;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();

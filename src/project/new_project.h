@@ -19,6 +19,12 @@ struct NewProjectRequest {
     bool makeProjectDirectory = true;
 };
 
+// The folder the New Project dialog offers: the one used last, unless there
+// is none or it lies in the program's install folder (where a user's files
+// do not belong); then the user's home folder.
+std::string SuggestedProjectFolder(const std::string& lastUsed, const std::string& installDir,
+                                   const std::string& home);
+
 // The typed directory without trailing "/" (the root stays "/").
 std::string TrimmedDirectory(const std::string& directory);
 

@@ -105,7 +105,7 @@ std::optional<std::string> SolutionWorkspace::SolutionFileForProject(
     std::error_code ec;
     if (!std::filesystem::exists(solutionPath, ec)) {
         if (!WriteFileAtomically(solutionPath, SingleProjectSolutionText(parts.baseName))) {
-            ShowMessage(std::string("Error #0007: Please Contact ") + kSupportContactAddress);
+            ShowMessage("Error #0007: Please Contact " + ShownMakerAddresses().support);
             return std::nullopt;
         }
     } else if (ShowMessage("Solution file is exist.\nWould you like to open it?",

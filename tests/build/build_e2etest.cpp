@@ -127,13 +127,8 @@ TEST_F(BuildE2e, SyntaxErrorIsARedLineThatLeadsToItsSourceLine) {
     EXPECT_NE(line.find("error"), std::string::npos);
     EXPECT_EQ(pane_->StyleOf(line)->colour, kRedText);
     EXPECT_EQ(fs::current_path(), dir);  // the build made the project folder current
-    const auto target = DiagnosticTarget(line);
-    ASSERT_TRUE(target.has_value()) << line;
-    EXPECT_EQ(target->file, (dir / "uart.c").string());
-    EXPECT_EQ(target->line, errorLine);
-    // The column the compiler named: "uart.c:<line>:<column>: error".
-    const size_t columnAt = line.find(':', line.find(':') + 1) + 1;
-    EXPECT_EQ(target->column, std::stoi(line.substr(columnAt))) << line;
+    // Column 28 is right after "return 1", where the ';' is missing.
+    EXPECT_EQ(DiagnosticTarget(line), (SourceLocation{(dir / "uart.c").string(), errorLine, 28}));
 
     const CliRun run = Corvane(dir, "kestrel-blinky.esl");
     EXPECT_EQ(run.status, 2);

@@ -232,6 +232,16 @@ TEST_F(NewProjectDialogTest, CommandWritesIntoTheChosenDirectoryAndRemembersIt) 
     EXPECT_EQ(initialDirectories, (Strings{"/previous", Work() + "/"}));
 }
 
+TEST_F(NewProjectDialogTest, OffersTheHomeFolderRatherThanTheInstallFolder) {
+    const std::string install = InstallDir({{"alpha.so", "alpha.so"}});
+    for (const std::string& last : {install, install + "AppWz", std::string()}) {
+        settings.lastNewProjectPath = last;
+        ASSERT_FALSE(RunCommand(install));  // the dialog is cancelled
+    }
+    const std::string home = wxGetHomeDir().utf8_string();
+    EXPECT_EQ(initialDirectories, (Strings{home, home, home}));
+}
+
 TEST_F(NewProjectDialogTest, NothingIsCreatedWhenTheWizardDoesNotGoOn) {
     struct Case {
         const char* wizard;

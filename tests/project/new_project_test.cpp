@@ -134,5 +134,18 @@ TEST_F(NewProjectTest, NothingOpensWhenADirectoryOrTheWizardsFilesFail) {
     EXPECT_FALSE(workspace.IsOpen());
 }
 
+TEST(SuggestedProjectFolder, IsTheLastFolderUnlessItIsInTheInstallFolder) {
+    const struct {
+        const char *last, *offered;
+    } cases[] = {
+        {"/home/u/work/", "/home/u/work/"},    {"", "/home/u"},
+        {"/opt/corvane/bin/", "/home/u"},      {"/opt/corvane/bin", "/home/u"},
+        {"/opt/corvane/bin/AppWz", "/home/u"}, {"/opt/corvane/binaries", "/opt/corvane/binaries"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedProjectFolder(c.last, "/opt/corvane/bin/", "/home/u"), c.offered)
+            << c.last;
+}
+
 }  // namespace
 }  // namespace corvane

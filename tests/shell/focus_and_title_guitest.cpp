@@ -17,9 +17,22 @@ namespace {
 
 class FocusAndTitleTest : public test::MainFrameFixture {
   protected:
+    // The window of the frame that has the keyboard focus. Other test
+    // programs share the display and may take its keyboard: the frame is
+    // then made the active window again, and the focus returns to the
+    // window that last took it there.
+    wxWindow* Focus() {
+        for (int i = 0; i < 100; ++i) {
+            wxWindow* focus = wxWindow::FindFocus();
+            if (focus && wxGetTopLevelParent(focus) == frame_) return focus;
+            frame_->Raise();
+            Settle();
+        }
+        return wxWindow::FindFocus();
+    }
     // Types a character as the keyboard does: to the window with the focus.
     void Type(char ch) {
-        wxWindow* focus = wxWindow::FindFocus();
+        wxWindow* focus = Focus();
         ASSERT_NE(focus, nullptr);
         wxKeyEvent key(wxEVT_CHAR);
         key.m_keyCode = ch;
@@ -68,7 +81,7 @@ TEST_F(FocusAndTitleTest, TypingRightAfterADocumentOpensLandsInItsEditor) {
         Settle();
         CCorvaneDoc* doc = ActiveDocument();
         ASSERT_NE(doc, nullptr);
-        EXPECT_EQ(wxWindow::FindFocus(), doc->SourceView()->Editor());
+        EXPECT_EQ(Focus(), doc->SourceView()->Editor());
         const std::string before = Text(doc);
         Type('Q');
         EXPECT_EQ(Text(doc), "Q" + before);
@@ -93,7 +106,7 @@ TEST_F(FocusAndTitleTest, TitleNamesTheSolutionAndTheActiveDocument) {
 
     notes->SourceView()->Activate(true);
     Settle();
-    EXPECT_EQ(wxWindow::FindFocus(), notes->SourceView()->Editor()) << "activated, it has the keys";
+    EXPECT_EQ(Focus(), notes->SourceView()->Editor()) << "activated, it has the keys";
     EXPECT_EQ(Title(), "[Corvane] kestrel-blinky - " + (dir_ / "notes.c"));
 }
 

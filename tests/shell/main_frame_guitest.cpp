@@ -208,9 +208,11 @@ void ClickTab(wxAuiNotebook& book, size_t page) {
     // A narrow pane shows some of its tabs only after scrolling the strip.
     tabs->MakeTabVisible(index, tabs);
     tabs->Update();
-    const wxRect rect = tabs->GetPage(static_cast<size_t>(index)).rect;
+    // Its visible part: a wide tab may still reach past the strip's end.
+    const wxRect rect =
+        tabs->GetPage(static_cast<size_t>(index)).rect.Intersect(wxRect(tabs->GetClientSize()));
+    ASSERT_FALSE(rect.IsEmpty()) << "the tab is out of sight";
     const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
-    ASSERT_TRUE(wxRect(tabs->GetClientSize()).Contains(middle)) << "the tab is out of sight";
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
         wxMouseEvent event(type);
         event.SetPosition(middle);

@@ -37,7 +37,7 @@ class MainFrameFixture : public testing::Test {
     }
 
     CMainFrame& CreateFrame() {
-        frame_ = ShowMainFrame(manager_, bridge_, store_, settings_, editor_);
+        frame_ = ShowMainFrame(manager_, bridge_, store_, settings_, editor_, keyState_);
         editorHost_.SetFrame(frame_);
         SetEditorHost(&editorHost_);
         return *frame_;
@@ -99,6 +99,8 @@ class MainFrameFixture : public testing::Test {
     AppEditorHost editorHost_{editor_};
     std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<MessageSink> previousSink_;
+    // The lock keys as the frame sees them; the keyboard's when empty.
+    std::function<bool(wxKeyCode)> keyState_;
     wxDocManager* manager_ = nullptr;
     CMainFrame* frame_ = nullptr;
 };

@@ -18,7 +18,8 @@ namespace corvane::test {
 // Creates the frame over a new document manager (which the caller deletes
 // after the frame) and shows it as the application's top window.
 inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, SettingsStore& store,
-                                 AppSettings& settings, CEditorSettings& editor) {
+                                 AppSettings& settings, CEditorSettings& editor,
+                                 std::function<bool(wxKeyCode)> keyState = {}) {
     manager = new wxDocManager;
     RegisterSourceTemplate(*manager);
     // Files open as the application opens them: solutions through the frame,
@@ -33,8 +34,8 @@ inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, Setti
                           const std::string& filter) {
         return files->Choose(wxTheApp->GetTopWindow(), paths, title, flags, open, filter);
     };
-    auto* frame = new CMainFrame(
-        manager, FrameContext{bridge, store, settings, editor, "/nowhere/", open, choose});
+    auto* frame = new CMainFrame(manager, FrameContext{bridge, store, settings, editor, "/nowhere/",
+                                                       open, choose, keyState});
     *self = frame;
     wxTheApp->SetTopWindow(frame);
     frame->Show();

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace corvane {
@@ -11,6 +12,8 @@ bool AskGotoLine(wxWindow* parent, std::string& text) {
     wxDialog dialog(parent, wxID_ANY, "Goto Line");
     auto* field = new wxTextCtrl(&dialog, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, kGotoLineLabel), 0, wxTOP | wxLEFT | wxRIGHT,
+               10);
     sizer->Add(field, 0, wxEXPAND | wxALL, 10);
     sizer->Add(dialog.CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT,
                10);

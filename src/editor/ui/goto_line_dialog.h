@@ -5,8 +5,10 @@ class wxWindow;
 
 namespace corvane {
 
-// The "Goto Line" dialog: one edit field with OK and Cancel. True on OK,
-// with the field's text.
+inline constexpr char kGotoLineLabel[] = "Line number:";
+
+// The "Goto Line" dialog: one edit field under its label, with OK and
+// Cancel. True on OK, with the field's text.
 bool AskGotoLine(wxWindow* parent, std::string& text);
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <wx/choicdlg.h>
 
 #include "common/show_message.h"
+#include "project/new_project.h"
 #include "project/path_parts.h"
 #include "project/solution_workspace.h"
 #include "shell/app_settings.h"
@@ -30,8 +31,10 @@ void DialogWizardPages::Message(const std::string& text) {
 bool RunNewProjectCommand(const NewProjectContext& context) {
     if (context.workspace.IsOpen()) return false;
     DialogWizardPages pages(context.runDialog);
-    CNewProjectDlg dialog(context.parent, JoinPath(context.installDir, kWizardFolder),
-                          context.settings.lastNewProjectPath, pages, context.chooseDirectory);
+    const std::string folder = SuggestedProjectFolder(context.settings.lastNewProjectPath,
+                                                      context.installDir, context.homeDir);
+    CNewProjectDlg dialog(context.parent, JoinPath(context.installDir, kWizardFolder), folder,
+                          pages, context.chooseDirectory);
     pages.SetParent(&dialog);
     if (context.runDialog(dialog) != wxID_OK) return false;
 

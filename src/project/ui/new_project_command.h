@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <wx/utils.h>
+
 #include "project/ui/new_project_dialog.h"
 
 class wxWindow;
@@ -17,8 +19,8 @@ struct AppSettings;
 struct NewProjectContext {
     SolutionWorkspace& workspace;
     SettingsStore& store;
-    // Its lastNewProjectPath is the directory the dialog offers, and becomes
-    // the one the user typed.
+    // Its lastNewProjectPath is the directory the dialog offers (see
+    // SuggestedProjectFolder), and becomes the one the user typed.
     AppSettings& settings;
     std::string installDir;  // the wizards are in its "AppWz" folder
     wxWindow* parent = nullptr;
@@ -29,6 +31,8 @@ struct NewProjectContext {
     std::function<void()> solutionOpened;
     // The folder chooser of "Browse.."; the toolkit's when not set.
     DirectoryChooser chooseDirectory;
+    // Offered when no folder was used before.
+    std::string homeDir = wxGetHomeDir().utf8_string();
 };
 
 // The wizard's questions as dialogs shown through a DialogRunner.

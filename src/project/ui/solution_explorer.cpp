@@ -156,7 +156,7 @@ void SolutionExplorer::RebuildProjectFolders() {
     ProjectEntry* active = solution_ ? solution_->ActiveEntry() : nullptr;
     ProjectRecord* record = active ? FindRecord(active->name) : nullptr;
     if (!record) {
-        ShowMessage(std::string("Error #0006 : Please Contact ") + kSupportContactAddress,
+        ShowMessage("Error #0006 : Please Contact " + ShownMakerAddresses().support,
                     MessageKind::Stop);
         host_.EndProgram();
         return;

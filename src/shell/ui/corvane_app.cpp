@@ -11,6 +11,8 @@
 #include "build/ui/headless_build_entry.h"
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
+#include "shell/maker_addresses.h"
+#include "shell/recent_lists.h"
 #include "shell/ui/app_editor_host.h"
 #include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
@@ -62,6 +64,7 @@ bool CCorvaneApp::InitInstance() {
         return false;
     }
     LoadSettings(*store_, SystemLocalDate(), installDir_, settings_, editorSettings_);
+    SetShownMakerAddresses(ReadMakerAddresses(*store_));
 
     editorHost_ = std::make_unique<AppEditorHost>(editorSettings_);
     SetEditorHost(editorHost_.get());

@@ -1,5 +1,7 @@
 #include "shell/ui/frame_panes.h"
 
+#include "shell/ui/product_art.h"
+
 #include <wx/aui/aui.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -118,8 +120,8 @@ wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
             return new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxTR_DEFAULT_STYLE | wxBORDER_NONE);
         case pane::Build:
-            return MakeOutput(parent, std::string("  ============ Welcome to Corvane (") +
-                                          kMakerWebAddress + ")  ============\n");
+            return MakeOutput(parent, "  ============ Welcome to Corvane (" +
+                                          ShownMakerAddresses().web + ")  ============\n");
         case pane::Find1:
         case pane::Find2:
             return MakeOutput(parent, "");
@@ -262,11 +264,12 @@ void FramePanes::CreateDefaultLayout() {
                                : MakeDefaultWindow(entry.id, parent, paneFont_);
         windows_[entry.id] = window;
         if (*entry.group) {
-            Group(entry.group)->AddPage(window, entry.caption);
+            Group(entry.group)->AddPage(window, entry.caption, false, PaneArt(entry.id));
         } else {
             manager_.AddPane(window, wxAuiPaneInfo()
                                          .Name(PaneName(entry.id))
                                          .Caption(entry.caption)
+                                         .Icon(PaneArt(entry.id))
                                          .Bottom()
                                          .BestSize(180, 140)
                                          .Hide());
@@ -305,7 +308,7 @@ void FramePanes::Show(int id) {
         int index = book->GetPageIndex(window);
         if (index == wxNOT_FOUND) {
             window->Reparent(book);
-            book->AddPage(window, entry->caption);
+            book->AddPage(window, entry->caption, false, PaneArt(id));
             index = book->GetPageIndex(window);
         }
         book->SetSelection(index);
@@ -361,6 +364,11 @@ std::string FramePanes::SaveLayout() const {
         if (!*entry.group)
             out << "pane " << manager_.SavePaneInfo(manager_.GetPane(Window(entry.id))).utf8_str()
                 << '\n';
+    // The sizes the user gave the docks by dragging their sashes.
+    out << "docks ";
+    for (const auto& part : wxSplit(manager_.SavePerspective(), '|', '\0'))
+        if (part.StartsWith("dock_size(")) out << part.utf8_str() << '|';
+    out << '\n';
     return out.str();
 }
 
@@ -371,6 +379,7 @@ bool FramePanes::LoadLayout(const std::string& record) {
     };
     std::map<std::string, GroupPages> pages;
     std::vector<std::string> paneInfos;
+    std::string dockSizes;
     std::istringstream in(record);
     std::string line;
     while (std::getline(in, line)) {
@@ -389,6 +398,8 @@ bool FramePanes::LoadLayout(const std::string& record) {
             pages[line.substr(6, eq - 6)] = g;
         } else if (line.rfind("pane ", 0) == 0) {
             paneInfos.push_back(line.substr(5));
+        } else if (line.rfind("docks ", 0) == 0) {
+            dockSizes = line.substr(6);
         } else if (!line.empty()) {
             return false;
         }
@@ -401,7 +412,7 @@ bool FramePanes::LoadLayout(const std::string& record) {
             if (entry.group == name) Window(entry.id)->Hide();
         for (int id : g.ids) {
             Window(id)->Show();
-            book->AddPage(Window(id), FindPaneEntry(id)->caption);
+            book->AddPage(Window(id), FindPaneEntry(id)->caption, false, PaneArt(id));
         }
         if (g.selection >= 0 && g.selection < static_cast<int>(book->GetPageCount()))
             book->SetSelection(g.selection);
@@ -415,7 +426,17 @@ bool FramePanes::LoadLayout(const std::string& record) {
         pane.frame = target.frame;
         target = pane;
     }
+    if (!dockSizes.empty()) ApplyDockSizes(dockSizes);
     return true;
+}
+
+void FramePanes::ApplyDockSizes(const std::string& sizes) {
+    // The manager takes dock sizes only as part of a whole perspective: the
+    // panes as they now stand, with the stored sizes in place of the docks'.
+    wxString perspective;
+    for (const auto& part : wxSplit(manager_.SavePerspective(), '|', '\0'))
+        if (!part.empty() && !part.StartsWith("dock_size(")) perspective << part << '|';
+    manager_.LoadPerspective(perspective + wxString::FromUTF8(sizes.c_str()), false);
 }
 
 }  // namespace corvane

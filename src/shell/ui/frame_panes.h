@@ -73,6 +73,8 @@ class FramePanes {
 
   private:
     wxAuiNotebook* Group(const std::string& name) const;
+    // Gives the docks the sizes a layout recorded ("dock_size(...)=N|"...).
+    void ApplyDockSizes(const std::string& sizes);
     void OnPageClose(wxAuiNotebookEvent& event);
 
     wxAuiManager& manager_;

@@ -39,6 +39,7 @@
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/frame_theme.h"
 #include "shell/ui/frame_toolbars.h"
+#include "shell/ui/product_art.h"
 #include "shell/ui/splash_window.h"
 
 namespace corvane {
@@ -48,6 +49,12 @@ namespace {
 constexpr const char* kCommandBarsRecord = "CommandBars";
 constexpr const char* kNormalLayoutRecord = "NormalLayout";
 constexpr const char* kPlacementRecord = "MainWindowPlacement";
+constexpr const char* kViewLineNumberEntry = "m_bViewLineNumber";
+// The status bar's fields after the message area.
+constexpr int kCaretField = 1;
+constexpr int kCapsField = 2;
+constexpr int kNumField = 3;
+constexpr int kScrollField = 4;
 
 class StoredRecentSolutions : public RecentSolutionList {
   public:
@@ -95,8 +102,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
       recentSolutions_(std::make_unique<StoredRecentSolutions>(context_.store)),
       workspace_(std::make_unique<SolutionWorkspace>(context_.bridge, *recentSolutions_)) {
     FindToolchainRoot(context_.store.GetText(kToolchainRootSection, kToolchainRootKey, ""),
-                      kSupportContactAddress, toolchainRoot_);
+                      ShownMakerAddresses().support, toolchainRoot_);
     manager_.SetManagedWindow(this);
+    SetIcons(ApplicationIcons());
     CreateBars();
     RegisterPaneWindows();
     CreatePanes();
@@ -125,9 +133,6 @@ void CMainFrame::CreateBars() {
     CreateStatusBar(5);
     const int widths[] = {-1, 130, 50, 50, 50};
     GetStatusBar()->SetStatusWidths(5, widths);
-    SetStatusText("CAP", 2);
-    SetStatusText("NUM", 3);
-    SetStatusText("SCRL", 4);
 
     MainMenus menus = CreateMainMenuBar();
     SetMenuBar(menus.bar);
@@ -180,7 +185,12 @@ void CMainFrame::BindCommands() {
     BindCommand(cmd::ThemeOfficeXP, [this] { SetTheme(0); });
     BindCommand(cmd::ThemeOffice2003, [this] { SetTheme(2); });
     BindCommand(cmd::ThemeWindowsXP, [this] { SetTheme(3); });
-    BindCommand(cmd::LineNumber, [this] { ToggleLineNumbers(*GetDocumentManager()); });
+    BindCommand(cmd::LineNumber, [this] {
+        ToggleLineNumbers(*GetDocumentManager());
+        // Kept at once: the program starts with the margin as it was left.
+        context_.store.PutInt(kSettingsSection, kViewLineNumberEntry,
+                              context_.editorSettings.viewLineNumber ? 1 : 0);
+    });
     BindCommand(cmd::SaveAll, [this] { SaveAllToOwnPaths(); });
     BindCommand(cmd::CloseAll, [this] { CloseAll(); });
     BindCommand(cmd::ExecuteFlashwick, [this] { LaunchFlashwick(); });
@@ -262,7 +272,22 @@ void CMainFrame::OnInternalIdle() {
     // (the frame's children), so each round reads the state of its moment.
     updateState_.reset();
     UpdateTitle();
+    UpdateStatusIndicators();
     MainFrameBase::OnInternalIdle();
+}
+
+void CMainFrame::UpdateStatusIndicators() {
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar) return;
+    const auto show = [bar](int field, const wxString& text) {
+        if (bar->GetStatusText(field) != text) bar->SetStatusText(text, field);
+    };
+    // The caret's place belongs to the active document; none is left.
+    if (!GetDocumentManager()->GetCurrentView()) show(kCaretField, "");
+    const auto& keyOn = context_.keyState ? context_.keyState : wxGetKeyState;
+    show(kCapsField, keyOn(WXK_CAPITAL) ? "CAP" : "");
+    show(kNumField, keyOn(WXK_NUMLOCK) ? "NUM" : "");
+    show(kScrollField, keyOn(WXK_SCROLL) ? "SCRL" : "");
 }
 
 void CMainFrame::UpdateTitle() {
@@ -384,11 +409,14 @@ void CMainFrame::ShowAbout() {
     sizer->Add(new wxStaticText(&dialog, wxID_ANY, ""), 0, wxALL, 4);
     sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Bug report && Help :"), 0, wxLEFT | wxRIGHT,
                12);
-    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kMakerWebAddress, kMakerWebAddress), 0,
+    const MakerAddresses& maker = ShownMakerAddresses();
+    const wxString web = wxString::FromUTF8(maker.web.c_str());
+    const wxString support = wxString::FromUTF8(maker.support.c_str());
+    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, web, web), 0, wxLEFT | wxRIGHT, 24);
+    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, support, "mailto:" + support), 0,
                wxLEFT | wxRIGHT, 24);
-    const std::string mail = std::string("mailto:") + kSupportContactAddress;
-    sizer->Add(new wxHyperlinkCtrl(&dialog, wxID_ANY, kSupportContactAddress, mail), 0,
-               wxLEFT | wxRIGHT, 24);
+    sizer->Add(new wxStaticBitmap(&dialog, wxID_ANY, AboutPicture()), 0,
+               wxALIGN_CENTER_HORIZONTAL | wxTOP, 12);
     sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Corvane2 Version Info : 2.40"), 0, wxALL, 12);
     sizer->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 8);
     dialog.SetSizerAndFit(sizer);

@@ -5,6 +5,7 @@
 // and the toolchain root, routes the commands and decides their enabling.
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
+#include <wx/utils.h>
 
 #include <atomic>
 #include <functional>
@@ -47,6 +48,8 @@ struct FrameContext {
     std::function<bool(std::string& paths, const std::string& title, long flags, bool open,
                        const std::string& filter)>
         chooseFiles;
+    // Whether a lock key (caps, num, scroll) is on; the keyboard's when empty.
+    std::function<bool(wxKeyCode key)> keyState;
 };
 
 // Flags of the debugger session that the enabling rules read; the session
@@ -138,6 +141,8 @@ class CMainFrame : public MainFrameBase,
     void OnInternalIdle() override;
     // The title names the open solution and the active document window.
     void UpdateTitle();
+    // The caret's place, and the CAP, NUM and SCRL lights of the keys.
+    void UpdateStatusIndicators();
     void OnUpdateCommand(wxUpdateUIEvent& event);
     bool IsCommandEnabled(int command, const FrameState& state) const;
     void OnTabRightDown(wxAuiNotebookEvent& event);

@@ -49,7 +49,7 @@ void CMainFrame::RegisterPaneWindows() {
                 RichTextWriter welcome;
                 welcome.Size(kPaneHalfPoints)
                     .Black()
-                    .Append(std::string("  ============ Welcome to Corvane (") + kMakerWebAddress +
+                    .Append("  ============ Welcome to Corvane (" + ShownMakerAddresses().web +
                             ")  ============\n");
                 pane->AppendRuns(welcome.TakePending());
             }
