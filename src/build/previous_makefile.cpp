@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view kRulePrefix = "$(OBJDIR)";
 constexpr size_t kNotFound = std::string_view::npos;
 
+// The text from `at` on; "" past its end.
+std::string_view Rest(std::string_view text, size_t at) {
+    return at < text.size() ? text.substr(at) : std::string_view();
+}
+
 // The line that starts at `at` (without its line feed), or nothing when no
 // line feed ends it.
 std::optional<std::string_view> LineAt(std::string_view text, size_t at) {
@@ -30,7 +35,7 @@ std::optional<std::vector<std::string>> SourceListOf(std::string_view text) {
     at += kSrc.size();
     std::vector<std::string> names;
     // The "SRC\t=" line ends in a backslash when a name follows.
-    bool more = text.substr(at).starts_with('\\');
+    bool more = Rest(text, at).starts_with('\\');
     at += more ? 2 : 1;
     while (more) {
         const auto line = LineAt(text, at);
@@ -39,7 +44,7 @@ std::optional<std::vector<std::string>> SourceListOf(std::string_view text) {
         names.emplace_back(line->substr(0, line->size() - (more ? 1 : 0)));
         at += line->size() + 1;
     }
-    if (!text.substr(at).starts_with('\n')) return std::nullopt;
+    if (!Rest(text, at).starts_with('\n')) return std::nullopt;
     return names;
 }
 
@@ -50,7 +55,7 @@ size_t RulesStart(std::string_view text) {
     const size_t hex = text.find(kHexRule);
     if (hex == kNotFound) return kNotFound;
     const size_t commandEnd = text.find('\n', hex + kHexRule.size());
-    if (commandEnd == kNotFound || !text.substr(commandEnd + 1).starts_with("\n\n"))
+    if (commandEnd == kNotFound || !Rest(text, commandEnd + 1).starts_with("\n\n"))
         return kNotFound;
     return commandEnd + 3;
 }
@@ -63,7 +68,7 @@ size_t SkipAssemblerRule(std::string_view text, size_t at) {
         if (end == kNotFound) return kNotFound;
         at = end + 1;
     }
-    return text.substr(at).starts_with('\n') ? at + 1 : kNotFound;
+    return Rest(text, at).starts_with('\n') ? at + 1 : kNotFound;
 }
 
 // Reads a C or C++ rule after "$(OBJDIR)": the scan's lines up to the
@@ -79,7 +84,7 @@ size_t ReadCompiledRule(std::string_view text, size_t at, std::string& scan) {
     if (at == start) return kNotFound;
     scan = std::string(text.substr(start, at - start));
     const size_t commandEnd = text.find('\n', at);
-    if (commandEnd == kNotFound || !text.substr(commandEnd + 1).starts_with('\n')) return kNotFound;
+    if (commandEnd == kNotFound || !Rest(text, commandEnd + 1).starts_with('\n')) return kNotFound;
     return commandEnd + 2;
 }
 
@@ -108,7 +113,7 @@ std::map<std::string, std::string> ScanOutputsOf(std::string_view text) {
     if (!names || at == kNotFound) return {};
     std::map<std::string, std::string> outputs;
     for (const auto& name : *names) {
-        if (!text.substr(at).starts_with(kRulePrefix)) return {};
+        if (!Rest(text, at).starts_with(kRulePrefix)) return {};
         at += kRulePrefix.size();
         if (ClassifySource(name) == SourceLanguage::Assembler) {
             at = SkipAssemblerRule(text, at);

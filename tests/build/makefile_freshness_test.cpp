@@ -233,6 +233,8 @@ TEST(PreviousMakefile, ScanOutputsOfTheDocumentedExample) {
     // A file not laid out as the generator writes it gives nothing.
     for (const std::string& foreign :
          {std::string("all:\n\tcc main.c\n"), golden.substr(0, golden.size() - 2),
+          // Found by the fuzzer: a text that ends right after "SRC\t=".
+          std::string("#=\n$(HEX) : $(TARGET)\n\tlink.ld\nSRC\t="),
           golden + "$(OBJDIR)extra.o: extra.c\n\t$(CC) -c\n\n"})
         EXPECT_TRUE(ScanOutputsOf(foreign).empty()) << foreign;
 }
