@@ -64,11 +64,7 @@ class MakefileFreshness : public test::MakefileFixture {
         Write("c.cpp", "#include \"h.h\"\nint c;\n");
         Write("h.h", "#define H 1\n");
         Write("start.S", "\t.text\n");
-        Project p;
-        p.directory = dir_.path().string() + "/";
-        p.name = "demo";
-        p.core = "tally";
-        p.target = "demo.elf";
+        Project p = DemoProject("tally");
         p.sourceFiles = {{"a.c"}, {"b.c"}, {"start.S"}, {"c.cpp"}};
         p.headerFiles = {"h.h"};
         return p;

@@ -32,6 +32,16 @@ class MakefileFixture : public ProjectFixture {
         std::filesystem::current_path(dir_.path());
     }
 
+    // An executable demo.elf named "demo" in the scratch folder.
+    Project DemoProject(const std::string& core) {
+        Project p;
+        p.directory = dir_.path().string() + "/";
+        p.name = "demo";
+        p.core = core;
+        p.target = "demo.elf";
+        return p;
+    }
+
     // The example: an osprey executable demo.elf at -O2 with the C defines
     // DEBUG,BOARD=2, link script link.ld, include folder inc, main.c
     // (which includes board.h from inc) and start.S.
@@ -40,11 +50,7 @@ class MakefileFixture : public ProjectFixture {
         Write("inc/board.h", "#define LED 1\n");
         Write("start.S", "\t.text\n");
         Write("link.ld", "");
-        Project p;
-        p.directory = dir_.path().string() + "/";
-        p.name = "demo";
-        p.core = "osprey";
-        p.target = "demo.elf";
+        Project p = DemoProject("osprey");
         p.optimisationLevel = 2;
         p.cDefines = "DEBUG,BOARD=2";
         p.linkScript = "link.ld";
