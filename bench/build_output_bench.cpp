@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "build/build_commands.h"
-#include "build/build_monitor.h"
-#include "build/ui/output_pane.h"
+#include "builder/build_commands.h"
+#include "builder/build_monitor.h"
+#include "builder/ui/output_pane.h"
 #include "project/project.h"
 #include "project/solution_file_format.h"
 #include "shell/process_runner.h"

@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "build/dependency_scan.h"
-#include "build/dependency_scan_pool.h"
-#include "build/makefile_generator.h"
+#include "builder/dependency_scan.h"
+#include "builder/dependency_scan_pool.h"
+#include "builder/makefile_generator.h"
 #include "common/show_message.h"
 #include "project/project.h"
 

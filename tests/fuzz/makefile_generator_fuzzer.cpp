@@ -4,19 +4,19 @@
 // fuzz-sources: src/project/text_lines.cpp src/project/project_keys.cpp
 // fuzz-sources: src/project/project_file_reader.cpp src/debugger/breakpoint_list.cpp
 // fuzz-sources: src/common/text_util.cpp src/common/atomic_file.cpp
-// fuzz-sources: src/build/makefile_sections.cpp src/build/makefile_source_rules.cpp
-// fuzz-sources: src/build/makefile_names.cpp src/build/previous_makefile.cpp
-// fuzz-sources: src/build/dependency_rule.cpp
-// fuzz-seeds: tests/project/golden/demo.epj tests/build/golden/osprey_demo_elf.Makefile.e
+// fuzz-sources: src/builder/makefile_sections.cpp src/builder/makefile_source_rules.cpp
+// fuzz-sources: src/builder/makefile_names.cpp src/builder/previous_makefile.cpp
+// fuzz-sources: src/builder/dependency_rule.cpp
+// fuzz-seeds: tests/project/golden/demo.epj tests/builder/golden/osprey_demo_elf.Makefile.e
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "build/dependency_rule.h"
-#include "build/makefile_names.h"
-#include "build/makefile_sections.h"
-#include "build/makefile_source_rules.h"
-#include "build/previous_makefile.h"
+#include "builder/dependency_rule.h"
+#include "builder/makefile_names.h"
+#include "builder/makefile_sections.h"
+#include "builder/makefile_source_rules.h"
+#include "builder/previous_makefile.h"
 #include "project/project_file_format.h"
 
 namespace {

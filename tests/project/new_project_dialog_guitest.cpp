@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-#include "build/makefile_generator.h"
+#include "builder/makefile_generator.h"
 #include "project_test_support.h"
 #include "shell/app_settings.h"
 #include "shell/recent_lists.h"

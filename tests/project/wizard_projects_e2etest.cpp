@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "build/makefile_generator.h"
+#include "builder/makefile_generator.h"
 #include "project/new_project.h"
 #include "project/wizard_library.h"
 #include "project_test_support.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <wx/statusbr.h>
 
-#include "build/build_monitor.h"
-#include "build/makefile_generator.h"
-#include "build/ui/output_pane.h"
+#include "builder/build_monitor.h"
+#include "builder/makefile_generator.h"
+#include "builder/ui/output_pane.h"
 #include "editor/editor_control.h"
 #include "editor/sci.h"
 #include "editor/ui/corvane_doc.h"

@@ -11,7 +11,7 @@
 #include <wx/treectrl.h>
 
 #include <filesystem>
-#include "build/ui/output_pane.h"
+#include "builder/ui/output_pane.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"
 #include "common/ui_bridge.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/hyperlink.h>
 
-#include "build/ui/output_pane.h"
+#include "builder/ui/output_pane.h"
 #include "shell/frame_commands.h"
 #include "shell/settings_store.h"
 #include "shell/ui/command_ids.h"

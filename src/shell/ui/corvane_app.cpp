@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "build/makefile_generator.h"
-#include "build/ui/headless_build_entry.h"
+#include "builder/makefile_generator.h"
+#include "builder/ui/headless_build_entry.h"
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
 #include "shell/maker_addresses.h"

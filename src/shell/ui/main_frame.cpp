@@ -16,7 +16,7 @@
 #include <thread>
 #include <utility>
 
-#include "build/ui/output_pane.h"
+#include "builder/ui/output_pane.h"
 #include "common/maker_info.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <set>
 
-#include "build/build_commands.h"
-#include "build/line_navigation.h"
+#include "builder/build_commands.h"
+#include "builder/line_navigation.h"
 #include "project/solution_workspace.h"
 #include "project/ui/solution_command_host.h"
 #include "project/ui/solution_explorer.h"

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "build/build_goals.h"
-#include "build/line_navigation.h"
-#include "build/rich_text_writer.h"
-#include "build/ui/output_pane.h"
-#include "build/ui/user_command_dialog.h"
+#include "builder/build_goals.h"
+#include "builder/line_navigation.h"
+#include "builder/rich_text_writer.h"
+#include "builder/ui/output_pane.h"
+#include "builder/ui/user_command_dialog.h"
 #include "common/maker_info.h"
 #include "common/ui_bridge.h"
 #include "editor/editor_control.h"
