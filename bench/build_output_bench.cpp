@@ -166,7 +166,8 @@ GuiResult WithGuiPane(const Scenario& s) {
     frame->Show();
     corvane::WxUiBridge bridge;
     BenchHost host(project);
-    corvane::BuildCommands commands(host, bridge, pane->Target());
+    corvane::ImmediateJobs jobs;
+    corvane::BuildCommands commands(host, bridge, pane->Target(), jobs);
 
     GuiResult result;
     wxTimer timer;

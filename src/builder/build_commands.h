@@ -13,6 +13,7 @@
 #include "builder/build_goals.h"
 #include "builder/output_pane_target.h"
 #include "builder/pane_output_channel.h"
+#include "common/background_jobs.h"
 #include "common/ui_bridge.h"
 #include "project/project.h"
 #include "shell/process_runner.h"
@@ -46,10 +47,12 @@ using MakefileCheck = std::function<bool(const Project&)>;
 
 class BuildCommands {
   public:
-    // isCurrent decides whether a build regenerates the Makefile first
-    // (IsMakefileCurrent when none is given).
+    // The Makefile is brought up to date by jobs (one job after another,
+    // so after the Makefiles of earlier saves); isCurrent decides whether a
+    // build regenerates it first (IsMakefileCurrent when none is given) and
+    // runs on the jobs' thread.
     BuildCommands(BuildHost& host, UiBridge& bridge, std::weak_ptr<OutputPaneTarget> buildPane,
-                  MakefileCheck isCurrent = {});
+                  BackgroundJobs& jobs, MakefileCheck isCurrent = {});
     // Stops a running build and waits for its monitor.
     ~BuildCommands();
     BuildCommands(const BuildCommands&) = delete;
@@ -61,19 +64,25 @@ class BuildCommands {
 
     // Runs make for the goal once the documents are saved and the Makefile
     // matches the project and its files (regenerated when it does not;
-    // Rebuild regenerates it with every dependency rule afresh). False when
-    // the build did not start (not enabled, cancelled, a project file or
-    // Makefile that could not be written, or the shell failed).
+    // Rebuild regenerates it with every dependency rule afresh). Returns
+    // without waiting for the Makefile: true when make started or will
+    // start once it is made; false when the build did not start (not
+    // enabled, cancelled, a project file or Makefile that could not be
+    // written, or the shell failed) as far as known on return.
     bool Run(BuildGoal goal);
+    // Stops make and everything it started, or the build still waiting for
+    // its Makefile (make then never starts).
     void Stop();
 
-    // Before the debugger starts: true when it may start (nothing to build,
-    // or the user agreed to save and rebuild and the build could be
-    // launched; this waits for that build on the calling thread).
-    bool BuildBeforeDebugging();
+    // Before the debugger starts: runs startDebugger when it may start
+    // (nothing to build), or once the build the user agreed to has
+    // succeeded; never waits. A build that fails or is stopped leaves the
+    // Build pane in front with its errors and starts nothing.
+    void BuildBeforeDebugging(std::function<void()> startDebugger);
 
-    // The monitor's build-running flag.
-    bool IsBuildRunning() const { return buildRunning_.load(); }
+    // From the start of a build (its Makefile included) to the end of its
+    // monitor.
+    bool IsBuildRunning() const { return preparing_ || buildRunning_.load(); }
     // Waits until the monitor of the last build has finished.
     void WaitForMonitor();
     // Whether the last build's shell could not be started.
@@ -82,22 +91,32 @@ class BuildCommands {
     const std::string& LastMakeCommand() const { return lastMakeCommand_; }
 
   private:
+    struct PreparedMakefile;
     bool RunMake(Project& project, const std::string& makeCommand);
-    // Saves the documents, then makes sure the Makefile matches the project
-    // and its files; false when the build must not start.
-    bool PrepareProject(Project& project, BuildGoal goal);
-    // Saves a modified project and regenerates a Makefile that no longer
-    // matches the project or its files.
-    MakefileResult UpdateMakefile(Project& project, BuildGoal goal);
+    // Saves a modified project file; false when the build must not start.
+    // What the Makefile job has to do is left in makefile.
+    bool SaveProjectForBuild(Project& project, BuildGoal goal, PreparedMakefile& makefile);
+    // On the main thread once the Makefile job is done: starts make when
+    // the build may still go on.
+    bool FinishPreparing(const PreparedMakefile& makefile, BuildGoal goal,
+                         const std::string& title);
     void WriteStartLines(const std::string& makeCommand);
+    void BuildEnded(int exitStatus);
 
     BuildHost& host_;
+    UiBridge& bridge_;
     std::shared_ptr<PaneOutputChannel> pane_;
+    BackgroundJobs& jobs_;
     MakefileCheck isCurrent_;
     std::atomic<bool> buildRunning_{false};
+    bool preparing_ = false;      // waiting for the Makefile job
+    bool stopRequested_ = false;  // Stop while preparing
     std::thread monitor_;
     bool lastStartFailed_ = false;
     std::string lastMakeCommand_;
+    std::function<void()> startDebugger_;  // after the build under way succeeds
+    // Completions from other threads reach this object only while it lives.
+    std::shared_ptr<BuildCommands*> self_ = std::make_shared<BuildCommands*>(this);
 };
 
 // Add User Command after Build, once the dialog was left with OK: the text

@@ -39,6 +39,7 @@ void RunBuildMonitor(CProcessRunner& runner, const BuildMonitorSetup& setup) {
         setup.pane->Then([path = setup.logPath](OutputPaneTarget& pane) { WriteLog(path, pane); });
     }
     if (setup.buildRunning) setup.buildRunning->store(false);
+    if (setup.ended) setup.ended(outcome.exitStatus);
 }
 
 }  // namespace

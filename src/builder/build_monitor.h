@@ -4,6 +4,7 @@
 // the build log when asked to. Its completion line is red when make failed,
 // and the pane learns how the build ended.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct BuildMonitorSetup {
     std::atomic<bool>* buildRunning = nullptr;
     // Where the pane's text is copied at the end; "" for no log.
     std::string logPath;
+    // Called on the monitor's thread once the build has ended, with make's
+    // exit status.
+    std::function<void(int exitStatus)> ended;
 };
 
 // Starts the monitor of a build whose process the runner has just started:

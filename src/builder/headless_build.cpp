@@ -316,7 +316,9 @@ int HeadlessBuild(const CommandLine& commandLine, SettingsStore& settings) {
                                   : CompileTitle(*project, goal->compileFile, absoluteCompileFile);
     HeadlessHost host(workspace, root, title);
     auto pane = std::make_shared<TerminalPane>(stdout, isatty(STDOUT_FILENO) == 1);
-    BuildCommands commands(host, bridge, pane);
+    // Nothing paints here: the Makefile is made on this thread.
+    ImmediateJobs jobs;
+    BuildCommands commands(host, bridge, pane, jobs);
     if (!commands.CanRun(goal->goal)) {
         ShowMessage(RefusalMessage(*goal, *project));
         return kHeadlessNoBuild;

@@ -72,10 +72,11 @@ int ByteOffsetOfColumn(std::string_view lineText, int column) {
     return static_cast<int>(lineText.size());
 }
 
-std::optional<SourceLocation> DiagnosticTarget(std::string_view paneLine) {
+std::optional<SourceLocation> DiagnosticTarget(std::string_view paneLine,
+                                               const std::string& buildDirectory) {
     auto location = ParseDiagnosticLine(paneLine);
     if (!location || location->line <= 0) return std::nullopt;
-    if (!ToNativePath(location->file)) return std::nullopt;
+    if (!ToNativePath(location->file, buildDirectory)) return std::nullopt;
     return location;
 }
 

@@ -41,9 +41,10 @@ std::optional<SourceLocation> ParseDiagnosticLine(std::string_view paneLine);
 int ByteOffsetOfColumn(std::string_view lineText, int column);
 
 // The full error navigation: the parsed file name is made absolute against
-// the current directory (the project directory while building) and a
-// location is returned only for a line number above 0.
-std::optional<SourceLocation> DiagnosticTarget(std::string_view paneLine);
+// the folder make ran in (kept relative when that is "") and a location is
+// returned only for a line number above 0.
+std::optional<SourceLocation> DiagnosticTarget(std::string_view paneLine,
+                                               const std::string& buildDirectory);
 
 // A find pane line FILE:LINE:TEXT. A name under "/cygdrive" and a POSIX path
 // end at the line's first ":"; a line that starts with a drive letter and its

@@ -1,7 +1,5 @@
 #include "project/new_project.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "common/show_message.h"
@@ -76,10 +74,6 @@ std::optional<std::string> CreateNewProject(const NewProjectRequest& request,
                                             SolutionWorkspace& workspace) {
     const std::string dir = NewProjectDirectory(request);
     if (!MakeDirectory(dir)) return std::nullopt;
-    if (::chdir(dir.c_str()) != 0) {
-        ShowMessage("Cannot create the directory " + dir, MessageKind::Stop);
-        return std::nullopt;
-    }
     project->name = request.name;
     project->directory = WithTrailingSlash(dir);
     project->filePath = JoinPath(dir, request.name + ".epj");

@@ -1,7 +1,5 @@
 #include "project/project.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
@@ -19,10 +17,7 @@ namespace {
 
 std::mutex g_generatorMutex;
 MakefileGeneratorHook g_generator;
-
-void ChangeDirectory(const std::string& dir) {
-    if (!dir.empty()) (void)::chdir(dir.c_str());
-}
+MakefileScheduler g_scheduler;
 
 bool ReadProjectFile(const std::string& path, std::string& bytes) {
     std::error_code ec;
@@ -63,12 +58,32 @@ MakefileResult RegenerateMakefile(Project& project, DependencyRescan rescan) {
     return generator ? generator(project, rescan) : MakefileResult::Written;
 }
 
+MakefileScheduler SetMakefileScheduler(MakefileScheduler scheduler) {
+    std::lock_guard lock(g_generatorMutex);
+    return std::exchange(g_scheduler, std::move(scheduler));
+}
+
+namespace {
+
+void MakeMakefileAfterSave(Project& project) {
+    MakefileScheduler scheduler;
+    {
+        std::lock_guard lock(g_generatorMutex);
+        scheduler = g_scheduler;
+    }
+    if (scheduler)
+        scheduler(project);
+    else
+        RegenerateMakefile(project);
+}
+
+}  // namespace
+
 bool Project::ProjectOpen(const std::string& path) {
     filePath = AbsolutePath(path);
     PathParts parts = SplitPath(filePath);
     directory = parts.directory;
     name = parts.baseName;
-    ChangeDirectory(directory);
 
     std::string bytes;
     if (!ReadProjectFile(filePath, bytes)) return false;
@@ -86,7 +101,7 @@ bool Project::ProjectOpen(const std::string& path) {
 bool Project::ProjectSave() {
     if (!ProjectModified && !ProjectListModified) return true;
     if (!WriteProjectFile()) return false;
-    RegenerateMakefile(*this);
+    MakeMakefileAfterSave(*this);
     return true;
 }
 
@@ -96,7 +111,6 @@ bool Project::FileIsInOldFormat() const {
 }
 
 bool Project::WriteProjectFile() {
-    ChangeDirectory(directory);
     const std::string path = JoinPath(directory, name + ".epj");
     // Only a project file of the current format is replaced by a save.
     std::string bytes;

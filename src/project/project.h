@@ -142,4 +142,11 @@ MakefileGeneratorHook SetMakefileGenerator(MakefileGeneratorHook hook);
 MakefileResult RegenerateMakefile(Project& project,
                                   DependencyRescan rescan = DependencyRescan::Changed);
 
+// How a project save has its Makefile made: by RegenerateMakefile at once
+// while none is set; the GUI hands it to a worker instead, so that the
+// dependency scans of a big project never hold up the window. Setting one
+// returns the one it replaces.
+using MakefileScheduler = std::function<void(Project&)>;
+MakefileScheduler SetMakefileScheduler(MakefileScheduler scheduler);
+
 }  // namespace corvane

@@ -1,7 +1,6 @@
 #include "project/solution_workspace.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,14 +16,9 @@ namespace corvane {
 
 namespace {
 
-bool ChangeDirectory(const std::string& dir) {
-    return !dir.empty() && ::chdir(dir.c_str()) == 0;
-}
-
-// The active project's folder, or the solution's own while it has no projects.
-void MakeActiveFolderCurrent(const Solution& solution) {
-    const Project* project = solution.ActiveProject();
-    ChangeDirectory(project ? project->directory : solution.directory);
+bool IsDirectory(const std::string& dir) {
+    std::error_code ec;
+    return !dir.empty() && std::filesystem::is_directory(dir, ec);
 }
 
 std::string WithoutTrailingSlashes(std::string dir) {
@@ -62,7 +56,6 @@ std::optional<OpenedSolution> SolutionWorkspace::FinishOpen(bool loaded) {
         return std::nullopt;
     }
     solution_ = std::move(solution);
-    MakeActiveFolderCurrent(*solution_);
     recent_.AddRecentSolution(solution_->filePath);
     return OpenedSolution{solution_->lastOpenedFile, solution_->lastOpenedLine};
 }
@@ -74,15 +67,15 @@ void SolutionWorkspace::WaitForLoader() {
 bool SolutionWorkspace::CreateBlankSolution(const std::string& dir, const std::string& name,
                                             bool makeDirectory) {
     if (solution_ || loading_ || name.empty()) return false;
-    std::string folder = dir;
+    std::string folder = AbsolutePath(dir);
     if (makeDirectory) {
-        folder = WithoutTrailingSlashes(dir);
-        if (ChangeDirectory(folder)) {
-            ::mkdir(name.c_str(), 0777);
+        folder = WithoutTrailingSlashes(folder);
+        if (IsDirectory(folder)) {
             folder = JoinPath(folder, name);
+            ::mkdir(folder.c_str(), 0777);
         }
     }
-    if (!ChangeDirectory(folder)) {
+    if (!IsDirectory(folder)) {
         ShowMessage("Invalid Directory : " + folder);
         return false;
     }
@@ -136,9 +129,7 @@ ProjectEntry* SolutionWorkspace::InsertProject(const std::string& projectFilePat
 }
 
 bool SolutionWorkspace::SelectActive(int index) {
-    if (!solution_ || !solution_->SetActive(index)) return false;
-    MakeActiveFolderCurrent(*solution_);
-    return true;
+    return solution_ && solution_->SetActive(index);
 }
 
 int SolutionWorkspace::RemoveProject(int index) {
@@ -160,7 +151,6 @@ bool SolutionWorkspace::Close(const std::optional<ActiveSourceView>& view) {
 
 void SolutionWorkspace::SetOpenSolution(std::unique_ptr<Solution> solution) {
     solution_ = std::move(solution);
-    if (solution_) MakeActiveFolderCurrent(*solution_);
 }
 
 }  // namespace corvane

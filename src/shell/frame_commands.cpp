@@ -24,7 +24,7 @@ const std::map<int, EnableRule>& CommandRules() {
         {cmd::NewProject, R::NoSolution},
         {cmd::BlankSolution, R::NoSolution},
         {cmd::OpenProject, R::NoSolution},
-        {cmd::OpenSolution, R::Always},
+        {cmd::OpenSolution, R::NotLoading},
         {cmd::SaveSolution, R::Solution},
         {cmd::CloseSolution, R::Solution},
         {cmd::SaveAll, R::AnySourceDocument},
@@ -105,7 +105,9 @@ bool IsEnabled(EnableRule rule, const FrameState& s) {
         case EnableRule::Solution:
             return s.solutionOpen;
         case EnableRule::NoSolution:
-            return !s.solutionOpen;
+            return !s.solutionOpen && !s.solutionLoading;
+        case EnableRule::NotLoading:
+            return !s.solutionLoading;
         case EnableRule::SeveralProjects:
             return s.solutionOpen && s.projectCount > 1;
         case EnableRule::Build:

@@ -89,6 +89,7 @@ enum class EnableRule {
     Project,
     Solution,
     NoSolution,
+    NotLoading,
     SeveralProjects,
     Build,
     Binary,
@@ -107,6 +108,8 @@ enum class EnableRule {
 // What the enabling rules consult.
 struct FrameState {
     bool solutionOpen = false;
+    // A solution is being read; solution commands wait for it.
+    bool solutionLoading = false;
     int projectCount = 0;
     bool projectActive = false;
     bool projectIsLibrary = false;

@@ -28,6 +28,9 @@ constexpr size_t kPipeSize = 1024 * 1024;
 // How long stopped programs get to react to SIGTERM (make removes the target
 // it was writing) before whatever is left is killed.
 constexpr auto kStopGrace = std::chrono::milliseconds(300);
+// How long Stop waits for the killed group's leader before leaving it to a
+// reaper thread: a program stuck in the kernel must not freeze the window.
+constexpr auto kKillWait = std::chrono::milliseconds(500);
 
 int OpenProcessFd(pid_t pid) {
 #ifdef SYS_pidfd_open
@@ -63,10 +66,11 @@ void WaitForEnd(pid_t pid, int processFd, std::chrono::milliseconds limit) {
     }
 }
 
-// Writes everything; a child that has closed its input makes this fail with
-// EPIPE instead of ending the IDE with SIGPIPE.
-bool WriteAllWithoutSigpipe(int fd, std::string_view text) {
-    if (fd < 0) return false;
+// Writes what the pipe takes now (it does not block); a child that has
+// closed its input makes this fail with EPIPE instead of ending the IDE with
+// SIGPIPE. The number of bytes written, or -1 on failure.
+ssize_t WriteWithoutSigpipe(int fd, std::string_view text) {
+    if (fd < 0) return -1;
     sigset_t pipeSignal;
     sigset_t oldMask;
     sigemptyset(&pipeSignal);
@@ -76,23 +80,29 @@ bool WriteAllWithoutSigpipe(int fd, std::string_view text) {
     sigpending(&pending);
     const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
 
-    bool ok = true;
     size_t done = 0;
+    bool failed = false;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (n <= 0) {
-            ok = false;
+            failed = true;
             break;
         }
         done += static_cast<size_t>(n);
     }
-    if (!ok && errno == EPIPE && !alreadyPending) {
+    if (failed && errno == EPIPE && !alreadyPending) {
         const timespec noWait{0, 0};
         sigtimedwait(&pipeSignal, nullptr, &noWait);
     }
     pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
-    return ok;
+    return failed ? -1 : static_cast<ssize_t>(done);
+}
+
+// Reaps a killed child that did not end in time, without anyone waiting.
+void ReapLater(pid_t pid) {
+    std::thread([pid] { WaitForChild(pid); }).detach();
 }
 
 UniqueFd CreateOutputFile(const std::string& path) {
@@ -107,9 +117,10 @@ CProcessRunner::~CProcessRunner() {
     Stop(kStoppedExitStatus);
 }
 
-bool CProcessRunner::Start(const std::string& commandLine) {
+bool CProcessRunner::Start(const std::string& commandLine, const std::string& workingDirectory) {
     std::lock_guard lock(lifecycle_);
     if (running_.load()) return false;
+    ReapEndedLeader();
     ReleasePipes();
 
     int input[2];
@@ -122,12 +133,15 @@ bool CProcessRunner::Start(const std::string& commandLine) {
     UniqueFd outputWrite(output[1]);
     fcntl(outputRead.Get(), F_SETFL, O_NONBLOCK);
     fcntl(outputRead.Get(), F_SETPIPE_SZ, static_cast<int>(kPipeSize));
+    // Input the child does not read yet waits in pendingInput_.
+    fcntl(inputWrite.Get(), F_SETFL, O_NONBLOCK);
 
     SpawnOptions options;
     options.stdinFd = inputRead.Get();
     options.stdoutFd = outputWrite.Get();
     options.stderrFd = outputWrite.Get();
     options.newProcessGroup = true;
+    options.workingDirectory = workingDirectory;
     pid_t pid = 0;
     const auto argv = SplitCommandLine(commandLine);
     if (const int rc = SpawnChild(argv, options, pid); rc != 0) {
@@ -145,6 +159,7 @@ bool CProcessRunner::Start(const std::string& commandLine) {
     pos_ = end_ = 0;
     outputClosed_ = false;
     pid_ = pid;
+    leaderUnreaped_ = true;
     running_ = true;
     return true;
 }
@@ -155,12 +170,20 @@ bool CProcessRunner::IsRunning() {
     // the answer.
     std::unique_lock lock(lifecycle_, std::try_to_lock);
     if (!lock.owns_lock() || !running_.load()) return running_.load();
-    int status = 0;
+    // The leader stays unreaped: its process group id then still names the
+    // group, so Stop reaches programs it left behind.
+    siginfo_t info{};
     const pid_t pid = pid_.load();
-    const pid_t r = waitpid(pid, &status, WNOHANG);
-    if (r == 0 || (r < 0 && errno == EINTR)) return true;
-    // ECHILD would mean someone else reaped it: ended, status unknown.
-    exitStatus_ = r == pid ? ExitCodeFromStatus(status) : -1;
+    if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        if (errno == EINTR) return true;
+        // ECHILD would mean someone else reaped it: ended, status unknown.
+        exitStatus_ = -1;
+        leaderUnreaped_ = false;
+    } else if (info.si_pid != pid) {
+        return true;
+    } else {
+        exitStatus_ = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    }
     running_ = false;
     return false;
 }
@@ -183,30 +206,57 @@ int CProcessRunner::Refill(char& byte) {
 
 bool CProcessRunner::WaitForOutput(int timeoutMs) {
     if (pos_ < end_) return true;
-    pollfd fds[2];
+    pollfd fds[3];
     int count = 0;
     // A pipe at its end stays readable for ever; it would turn this wait
     // into a busy loop while a child lives on with its output closed.
-    if (outputRead_.Valid() && !outputClosed_) fds[count++] = {outputRead_.Get(), POLLIN, 0};
-    const bool watchEnd = processFd_.Valid() && running_.load();
-    if (watchEnd) fds[count++] = {processFd_.Get(), POLLIN, 0};
+    const bool watchOutput = outputRead_.Valid() && !outputClosed_;
+    if (watchOutput) fds[count++] = {outputRead_.Get(), POLLIN, 0};
+    if (processFd_.Valid() && running_.load()) fds[count++] = {processFd_.Get(), POLLIN, 0};
+    // Input the child did not take yet goes on as soon as it reads.
+    if (hasPendingInput_.load() && inputWrite_.Valid())
+        fds[count++] = {inputWrite_.Get(), POLLOUT, 0};
     if (count == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
         return false;
     }
-    if (poll(fds, count, timeoutMs) <= 0) return false;
-    return !outputClosed_ && outputRead_.Valid() && (fds[0].revents & (POLLIN | POLLHUP)) != 0;
+    const int ready = poll(fds, count, timeoutMs);
+    if (hasPendingInput_.load()) FlushInput();
+    if (ready <= 0) return false;
+    return watchOutput && (fds[0].revents & (POLLIN | POLLHUP)) != 0;
 }
 
 void CProcessRunner::Write(std::string_view text) {
-    if (!WriteAllWithoutSigpipe(inputWrite_.Get(), text)) ShowMessage("writechars Error");
+    {
+        std::lock_guard lock(inputMutex_);
+        pendingInput_.append(text);
+    }
+    if (!FlushInput()) ShowMessage("writechars Error");
+}
+
+bool CProcessRunner::FlushInput() {
+    std::lock_guard lock(inputMutex_);
+    if (pendingInput_.empty()) return true;
+    const ssize_t written = WriteWithoutSigpipe(inputWrite_.Get(), pendingInput_);
+    if (written < 0) {
+        pendingInput_.clear();
+        hasPendingInput_ = false;
+        return false;
+    }
+    pendingInput_.erase(0, static_cast<size_t>(written));
+    hasPendingInput_ = !pendingInput_.empty();
+    return true;
 }
 
 void CProcessRunner::Stop(int exitCode) {
     std::lock_guard lock(lifecycle_);
-    if (!running_.load()) return;
-    exitStatus_ = exitCode;
-    running_ = false;
+    if (running_.load()) {
+        exitStatus_ = exitCode;
+        running_ = false;
+    } else if (!leaderUnreaped_) {
+        return;
+    }
+    // Also after the leader's own end: what it started may still run.
     EndProcessGroup(pid_.load());
 }
 
@@ -216,10 +266,22 @@ void CProcessRunner::EndProcessGroup(pid_t pid) {
     WaitForEnd(pid, processFd_.Get(), kStopGrace);
     // The leader is not reaped yet, so the group id still names our group.
     kill(-pid, SIGKILL);
-    WaitForChild(pid);
+    leaderUnreaped_ = false;
+    if (!WaitForChildWithin(pid, kKillWait)) ReapLater(pid);
+}
+
+void CProcessRunner::ReapEndedLeader() {
+    if (!leaderUnreaped_) return;
+    leaderUnreaped_ = false;
+    if (!WaitForChildWithin(pid_.load(), std::chrono::milliseconds(0))) ReapLater(pid_.load());
 }
 
 void CProcessRunner::ReleasePipes() {
+    {
+        std::lock_guard lock(inputMutex_);
+        pendingInput_.clear();
+        hasPendingInput_ = false;
+    }
     inputWrite_.Reset();
     outputRead_.Reset();
     processFd_.Reset();

@@ -10,8 +10,9 @@
 // Threads: Start, Stop and Write belong to the main thread; ReadByte,
 // TakeBufferedOutput and WaitForOutput to the one worker that polls the
 // current run; IsRunning may be called from both. No call blocks, except
-// Stop, which gives the stopped programs a short moment to clean up, and
-// Write while a child leaves its full input pipe unread.
+// Stop, which gives the stopped programs a short moment to clean up (under
+// a second in all). Input the child does not read yet is kept and handed
+// on by the polling worker as the child reads.
 // Start must not be called while a worker of the previous run still reads.
 #include <sys/types.h>
 
@@ -35,10 +36,11 @@ class CProcessRunner {
     CProcessRunner(const CProcessRunner&) = delete;
     CProcessRunner& operator=(const CProcessRunner&) = delete;
 
-    // Starts the command line in a process group of its own. False when a
-    // pipe cannot be made, or when the program cannot be started (then
-    // StartError() holds the system's error code). Only while idle.
-    bool Start(const std::string& commandLine);
+    // Starts the command line in a process group of its own, in
+    // workingDirectory ("" keeps the IDE's). False when a pipe cannot be
+    // made, or when the program cannot be started (then StartError() holds
+    // the system's error code). Only while idle.
+    bool Start(const std::string& commandLine, const std::string& workingDirectory = "");
 
     // Never waits. Notices the child's natural end (exit status set then).
     bool IsRunning();
@@ -68,13 +70,16 @@ class CProcessRunner {
     // returns early as well). True when output is waiting.
     bool WaitForOutput(int timeoutMs);
 
-    // Writes all of text to the child's input; on failure shows
-    // "writechars Error" and the run goes on.
+    // Hands text to the child's input without waiting: what the pipe does
+    // not take now follows as the child reads. When the child's input is
+    // gone, shows "writechars Error" and the run goes on.
     void Write(std::string_view text);
 
     // Ends the child and every program it started (its whole process
     // group): asks them to terminate, then kills what is left after a
-    // short grace. Does nothing when not running.
+    // short grace. After the child's own end it still ends what the child
+    // left running in its group (exitCode is then not used). Does nothing
+    // once stopped or after a new start.
     void Stop(int exitCode);
 
     int StartError() const { return startError_.load(); }
@@ -85,15 +90,25 @@ class CProcessRunner {
     int Refill(char& byte);
     void ReleasePipes();
     void EndProcessGroup(pid_t pid);
+    // Reaps a leader that ended on its own; called with lifecycle_ held.
+    void ReapEndedLeader();
+    // Writes what the input pipe takes of pendingInput_; false when the
+    // child's input is gone (what was pending is dropped).
+    bool FlushInput();
 
     std::mutex lifecycle_;  // orders reaping between IsRunning and Stop
     std::atomic<bool> running_{false};
+    bool leaderUnreaped_ = false;  // under lifecycle_
     UniqueFd inputWrite_;
     UniqueFd outputRead_;
     UniqueFd processFd_;  // pidfd of the child: lets WaitForOutput wake at its end
     std::atomic<pid_t> pid_{0};
     std::atomic<int> startError_{0};
     std::atomic<int> exitStatus_{0};
+
+    std::mutex inputMutex_;
+    std::string pendingInput_;  // under inputMutex_
+    std::atomic<bool> hasPendingInput_{false};
 
     // Reader side: touched only by the polling worker (and Start).
     std::unique_ptr<char[]> buffer_;

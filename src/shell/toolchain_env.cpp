@@ -46,7 +46,9 @@ bool FindToolchainRoot(const std::string& configuredRoot, const std::string& sup
     if (configuredRoot.empty()) return true;
     std::string candidate = configuredRoot;
     std::replace(candidate.begin(), candidate.end(), '\\', '/');
-    if (!ToNativePath(candidate)) {
+    // A configured relative root is taken from where the IDE was started.
+    std::error_code ec;
+    if (!ToNativePath(candidate, std::filesystem::current_path(ec).string())) {
         ShowMessage(ToolchainNotFoundMessage(supportContact));
         return false;
     }
@@ -61,20 +63,16 @@ bool FindToolchainRoot(const std::string& configuredRoot, const std::string& sup
     return true;
 }
 
-bool ToNativePath(std::string& path) {
+bool ToNativePath(std::string& path, const std::string& directory) {
     const std::string original = path;
     path.clear();
     if (original.empty()) {
         ShowMessage("\"\" : \nan empty path cannot be made absolute\n");
         return false;
     }
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(original, ec);
-    if (ec) {
-        ShowMessage("\"" + original + "\" : \n" + ec.message() + "\n");
-        return false;
-    }
-    path = absolute.lexically_normal().string();
+    std::filesystem::path resolved(original);
+    if (resolved.is_relative() && !directory.empty()) resolved = directory / resolved;
+    path = resolved.lexically_normal().string();
     return true;
 }
 

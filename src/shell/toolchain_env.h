@@ -22,9 +22,10 @@ inline constexpr char kToolchainRootKey[] = "ToolchainRoot";
 bool FindToolchainRoot(const std::string& configuredRoot, const std::string& supportContact,
                        std::string& root);
 
-// Makes path absolute against the current directory (and removes "." and
-// ".." parts). On failure shows a message, empties path, returns false.
-bool ToNativePath(std::string& path);
+// Makes path absolute against directory (and removes "." and ".." parts);
+// a relative path stays relative when directory is "". On failure shows a
+// message, empties path, returns false.
+bool ToNativePath(std::string& path, const std::string& directory);
 
 // "/cygdrive/" + drive letter d + rest R becomes d + ":" + R; any other
 // text is returned unchanged.

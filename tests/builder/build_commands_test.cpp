@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "builder/build_monitor.h"
@@ -50,7 +51,7 @@ class BuildCommandsTest : public testing::Test {
     BuildCommands& Commands() {
         if (!commands_)
             commands_ = std::make_unique<BuildCommands>(
-                host_, bridge_, pane_, [this](const Project&) { return makefileCurrent_; });
+                host_, bridge_, pane_, jobs_, [this](const Project&) { return makefileCurrent_; });
         return *commands_;
     }
     // Runs the command and waits for its monitor.
@@ -68,6 +69,7 @@ class BuildCommandsTest : public testing::Test {
     Project project_;
     FakeBuildHost host_;
     DirectUiBridge bridge_;
+    ImmediateJobs jobs_;
     std::shared_ptr<RecordingPane> pane_ = std::make_shared<RecordingPane>();
     std::unique_ptr<BuildCommands> commands_;
     std::string makefileText_;
@@ -95,7 +97,8 @@ TEST_F(BuildCommandsTest, BuildRunsMakeInTheProjectDirectory) {
     EXPECT_EQ(pane_->StyleOf("Build Command Start"),
               (TextStyle{kBlueText, false, kPaneHalfPoints}));
     EXPECT_EQ(pane_->StyleOf("/bin/make -f"), (TextStyle{kBlueText, true, kPaneHalfPoints}));
-    EXPECT_EQ(fs::current_path(), dir_);
+    // make got its folder as a spawn setting; the IDE's own stays.
+    EXPECT_EQ(fs::current_path(), "/");
     EXPECT_TRUE(fs::is_directory(dir_ / "obj"));
     EXPECT_TRUE(fs::is_directory(dir_ / "output"));
     EXPECT_EQ(host_.paneShown, 1);
@@ -269,7 +272,9 @@ TEST_F(BuildCommandsTest, WritesTheBuildLogWhenThePreferenceIsOn) {
 TEST_F(BuildCommandsTest, DebuggingStartsAtOnceWhenTheTargetIsUpToDate) {
     fs::create_directories(dir_ / "output");
     test::WriteFileBytes(dir_ / "output/demo.elf", "elf");
-    EXPECT_TRUE(Commands().BuildBeforeDebugging());
+    int started = 0;
+    Commands().BuildBeforeDebugging([&] { ++started; });
+    EXPECT_EQ(started, 1);
     EXPECT_EQ(Commands().LastMakeCommand(), "");
     EXPECT_TRUE(sink_->Messages().empty());
 }
@@ -277,7 +282,9 @@ TEST_F(BuildCommandsTest, DebuggingStartsAtOnceWhenTheTargetIsUpToDate) {
 TEST_F(BuildCommandsTest, DebuggingAsksBeforeRebuildingAndNoLeavesEverything) {
     project_.ProjectModified = true;
     sink_->SetYesNoAnswer(MessageAnswer::No);
-    EXPECT_FALSE(Commands().BuildBeforeDebugging());
+    int started = 0;
+    Commands().BuildBeforeDebugging([&] { ++started; });
+    EXPECT_EQ(started, 0);
     EXPECT_EQ(sink_->Messages(),
               std::vector<std::string>{
                   "Project is modified .\r\nwould you like Save project and Rebuild?"});
@@ -285,14 +292,29 @@ TEST_F(BuildCommandsTest, DebuggingAsksBeforeRebuildingAndNoLeavesEverything) {
     EXPECT_TRUE(project_.ProjectModified);
 }
 
-TEST_F(BuildCommandsTest, DebuggingWaitsForTheBuildTheUserAgreedTo) {
-    WriteMakefile("all: output/demo.elf\noutput/demo.elf:\n\t@sleep 0.3; touch $@\n");
-    sink_->SetYesNoAnswer(MessageAnswer::Yes);
-    EXPECT_TRUE(Commands().BuildBeforeDebugging());  // the target is missing
-    EXPECT_EQ(generated_, 1);
-    EXPECT_TRUE(fs::exists(dir_ / "output/demo.elf"));
-    EXPECT_FALSE(host_.runner.IsRunning());
-    EXPECT_NE(pane_->PlainText().find(kBuildCompletedLine), std::string::npos);
+// The debugger starts from the build's end, and only after a build that
+// succeeded: a failed one leaves its errors in front and the old firmware
+// alone.
+TEST_F(BuildCommandsTest, DebuggingStartsOnlyAfterTheBuildTheUserAgreedToSucceeded) {
+    struct Case {
+        std::string recipe;
+        int expectedStarts;
+    };
+    for (const Case& c : {Case{"@sleep 0.3; touch $@", 1}, Case{"@echo broken; exit 2", 0}}) {
+        fs::remove(dir_ / "output/demo.elf");
+        WriteMakefile("all: output/demo.elf\noutput/demo.elf:\n\t" + c.recipe + "\n");
+        sink_->SetYesNoAnswer(MessageAnswer::Yes);
+        std::atomic<int> started = 0;
+        bool targetThereAtStart = false;
+        Commands().BuildBeforeDebugging([&] {
+            targetThereAtStart = fs::exists(dir_ / "output/demo.elf");
+            ++started;
+        });
+        Commands().WaitForMonitor();
+        EXPECT_EQ(started.load(), c.expectedStarts) << c.recipe;
+        EXPECT_EQ(targetThereAtStart, c.expectedStarts == 1) << c.recipe;
+        EXPECT_NE(pane_->PlainText().find(kBuildCompletedLine), std::string::npos);
+    }
 }
 
 TEST(UserCommand, IsStoredAndMarksTheProjectModified) {

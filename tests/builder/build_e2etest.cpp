@@ -68,7 +68,7 @@ class BuildE2e : public testing::Test {
     BuildCommands& Open(const fs::path& epj) {
         EXPECT_TRUE(project_.ProjectOpen(epj.string()));
         host_.project = &project_;
-        commands_ = std::make_unique<BuildCommands>(host_, bridge_, pane_);
+        commands_ = std::make_unique<BuildCommands>(host_, bridge_, pane_, jobs_);
         return *commands_;
     }
     // The pane line that holds text, or "".
@@ -85,6 +85,7 @@ class BuildE2e : public testing::Test {
     Project project_;
     test::FakeBuildHost host_;
     DirectUiBridge bridge_;
+    ImmediateJobs jobs_;
     std::shared_ptr<test::RecordingPane> pane_ = std::make_shared<test::RecordingPane>();
     std::unique_ptr<BuildCommands> commands_;
 };
@@ -126,9 +127,9 @@ TEST_F(BuildE2e, SyntaxErrorIsARedLineThatLeadsToItsSourceLine) {
     ASSERT_EQ(line.rfind(" ! uart.c:", 0), 0u) << pane_->PlainText();
     EXPECT_NE(line.find("error"), std::string::npos);
     EXPECT_EQ(pane_->StyleOf(line)->colour, kRedText);
-    EXPECT_EQ(fs::current_path(), dir);  // the build made the project folder current
     // Column 28 is right after "return 1", where the ';' is missing.
-    EXPECT_EQ(DiagnosticTarget(line), (SourceLocation{(dir / "uart.c").string(), errorLine, 28}));
+    EXPECT_EQ(DiagnosticTarget(line, dir.string()),
+              (SourceLocation{(dir / "uart.c").string(), errorLine, 28}));
 
     const CliRun run = Corvane(dir, "kestrel-blinky.esl");
     EXPECT_EQ(run.status, 2);

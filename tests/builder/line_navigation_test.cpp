@@ -73,18 +73,15 @@ TEST(LineNavigation, ColumnsOfRecordedDiagnosticsLeadToTheNamedText) {
     EXPECT_EQ(ByteOffsetOfColumn("ab", 0), 0);
 }
 
-TEST(LineNavigation, DiagnosticTargetIsAbsoluteAndNeedsALineAboveZero) {
-    test::TempDir dir;
-    const auto previous = std::filesystem::current_path();
-    ASSERT_EQ(chdir(dir.path().c_str()), 0);
-    const std::string here = std::filesystem::current_path().string();
-    EXPECT_EQ(DiagnosticTarget(" ! main.c:12: error: x\n"), (SourceLocation{here + "/main.c", 12}));
-    EXPECT_EQ(DiagnosticTarget(" ! ../lib/./m.c:3: error: x\n"),
-              (SourceLocation{std::filesystem::path(here).parent_path().string() + "/lib/m.c", 3}));
-    EXPECT_EQ(DiagnosticTarget(" ! /abs/a.c:3: error: x\n"), (SourceLocation{"/abs/a.c", 3}));
-    EXPECT_EQ(DiagnosticTarget(" ! main.c:0: error: x\n"), std::nullopt);
-    EXPECT_EQ(DiagnosticTarget(" ! main.c: In function 'main':\n"), std::nullopt);
-    std::filesystem::current_path(previous);
+TEST(LineNavigation, DiagnosticTargetIsAbsoluteInTheBuildFolderAndNeedsALineAboveZero) {
+    const std::string here = "/work/project";
+    EXPECT_EQ(DiagnosticTarget(" ! main.c:12: error: x\n", here),
+              (SourceLocation{here + "/main.c", 12}));
+    EXPECT_EQ(DiagnosticTarget(" ! ../lib/./m.c:3: error: x\n", here),
+              (SourceLocation{"/work/lib/m.c", 3}));
+    EXPECT_EQ(DiagnosticTarget(" ! /abs/a.c:3: error: x\n", here), (SourceLocation{"/abs/a.c", 3}));
+    EXPECT_EQ(DiagnosticTarget(" ! main.c:0: error: x\n", here), std::nullopt);
+    EXPECT_EQ(DiagnosticTarget(" ! main.c: In function 'main':\n", here), std::nullopt);
 }
 
 TEST(LineNavigation, ResultLinesOfTheFindPanes) {

@@ -72,8 +72,9 @@ TEST_F(NewProjectTest, TrailingSlashesAreDroppedFromTheTypedDirectory) {
 
 TEST_F(NewProjectTest, ProjectDirectoryHoldsProjectMakefileAndSolutionThatOpen) {
     std::string writtenIn;
+    const fs::path cwd = fs::current_path();
     SetMakefileGenerator([](Project& p, DependencyRescan) {
-        test::WriteFileBytes(fs::current_path() / "Makefile.e", p.target + "\n");
+        test::WriteFileBytes(fs::path(p.directory) / "Makefile.e", p.target + "\n");
         return MakefileResult::Written;
     });
     auto path = Create({Dir() + "/new/", "demo", true}, [&](const std::string& dir) {
@@ -84,7 +85,7 @@ TEST_F(NewProjectTest, ProjectDirectoryHoldsProjectMakefileAndSolutionThatOpen) 
     const std::string projectDir = Dir() + "/new/demo";
     ASSERT_EQ(path, projectDir + "/demo.esl");
     EXPECT_EQ(writtenIn, projectDir);
-    EXPECT_EQ(fs::current_path().string(), projectDir);
+    EXPECT_EQ(fs::current_path(), cwd);  // the IDE's own folder stays
     EXPECT_EQ(test::ReadFileBytes(projectDir + "/Makefile.e"), "demo.elf\n");
     EXPECT_EQ(test::ReadFileBytes(*path),
               "//This is the Solution file for Corvane.\n"

@@ -19,17 +19,20 @@ class ProjectFileOnDisk : public test::ProjectFixture {
   protected:
     // Counts Makefile runs and remembers the directory they ran in.
     void CountMakefileRuns() {
-        SetMakefileGenerator([this](Project&, DependencyRescan) {
+        SetMakefileGenerator([this](Project& p, DependencyRescan) {
             ++makefileRuns_;
-            makefileDir_ = fs::current_path().string();
+            makefileDir_ = p.directory;
+            cwdAtMakefile_ = fs::current_path();
             return MakefileResult::Written;
         });
     }
     int makefileRuns_ = 0;
     std::string makefileDir_;
+    fs::path cwdAtMakefile_;
 };
 
-TEST_F(ProjectFileOnDisk, OpenReadsTheFileAndMakesItsFolderCurrent) {
+TEST_F(ProjectFileOnDisk, OpenReadsTheFileAndLeavesTheCurrentFolder) {
+    const fs::path cwd = fs::current_path();
     std::string path = dir_ / "work/demo.epj";
     WriteFileBytes(path, Golden("demo.epj"));
     Project p;
@@ -40,7 +43,7 @@ TEST_F(ProjectFileOnDisk, OpenReadsTheFileAndMakesItsFolderCurrent) {
     EXPECT_EQ(p.core, "osprey");
     EXPECT_FALSE(p.ProjectModified);
     EXPECT_FALSE(p.ProjectListModified);
-    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "work"));
+    EXPECT_EQ(fs::current_path(), cwd);
 }
 
 TEST_F(ProjectFileOnDisk, OpenFailsForAMissingFileOrAFolder) {
@@ -109,7 +112,8 @@ TEST_F(ProjectFileOnDisk, SaveWritesTheFormatUnderTheProjectNameAndRunsTheMakefi
     EXPECT_FALSE(p.ProjectModified);
     EXPECT_FALSE(p.ProjectListModified);
     EXPECT_EQ(makefileRuns_, 1);
-    EXPECT_EQ(makefileDir_, dir_.path().string());
+    EXPECT_EQ(makefileDir_, dir_.path().string() + "/");
+    EXPECT_NE(cwdAtMakefile_, dir_.path());
 }
 
 TEST_F(ProjectFileOnDisk, SaveWritesNothingWhenUnmodified) {

@@ -64,6 +64,7 @@ class SolutionWorkspaceTest : public test::ProjectFixture {
 
 TEST_F(SolutionWorkspaceTest, OpensTheExampleOnAWorkerThread) {
     std::string path = WriteExample();
+    const fs::path cwd = fs::current_path();
     ASSERT_TRUE(Open(path));
     EXPECT_NE(handlerThread_, std::this_thread::get_id());
     ASSERT_TRUE(opened_);
@@ -85,7 +86,8 @@ TEST_F(SolutionWorkspaceTest, OpensTheExampleOnAWorkerThread) {
         EXPECT_FALSE(entry->project->ProjectListModified);
     }
     EXPECT_EQ(workspace_.ActiveProject(), s.projects[1]->project.get());
-    EXPECT_EQ(fs::current_path().string(), Canonical(dir_ / "sol/lib"));
+    // Opening changes no process-wide folder: other threads resolve paths.
+    EXPECT_EQ(fs::current_path(), cwd);
 }
 
 TEST_F(SolutionWorkspaceTest, SavingWritesTheExampleBackUnchanged) {
@@ -181,7 +183,7 @@ TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndReopensEmpty) {
     EXPECT_TRUE(workspace_.IsOpen());
     EXPECT_EQ(workspace_.ActiveProject(), nullptr);
     EXPECT_EQ(recent_.added, Strings{path});
-    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "blank"));
+    EXPECT_NE(fs::current_path(), fs::path(dir_ / "blank"));
 
     workspace_.Close(std::nullopt);
     EXPECT_FALSE(workspace_.IsOpen());
@@ -189,7 +191,7 @@ TEST_F(SolutionWorkspaceTest, ABlankSolutionIsSavedOpenAndReopensEmpty) {
     ASSERT_TRUE(Open(path));
     EXPECT_TRUE(workspace_.OpenSolution()->projects.empty());
     EXPECT_EQ(workspace_.ActiveProject(), nullptr);
-    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "blank"));
+    EXPECT_EQ(fs::current_path(), dir_.path());
     EXPECT_EQ(recent_.added, Strings(2, path));
     EXPECT_TRUE(recent_.removed.empty());
     EXPECT_TRUE(messages_->Messages().empty());
@@ -321,7 +323,7 @@ TEST_F(SolutionWorkspaceTest, SelectAndRemoveProjects) {
     EXPECT_FALSE(workspace_.SelectActive(0));  // already active
     EXPECT_TRUE(workspace_.SelectActive(2));
     EXPECT_EQ(s.ActiveEntry()->name, "c/c");
-    EXPECT_EQ(fs::current_path(), fs::path(dir_ / "c"));
+    EXPECT_NE(fs::current_path(), fs::path(dir_ / "c"));
 
     s.modified = false;
     EXPECT_EQ(workspace_.RemoveProject(0), 0);  // the new first entry

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "common/show_message.h"
 #include "run_capture.h"
 #include "shell/output_poller.h"
+#include "support/hang_guard.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -44,6 +46,15 @@ bool ProcessEnded(pid_t pid) {
     if (!std::getline(stat, text)) return true;
     const auto close = text.rfind(')');
     return close != std::string::npos && text.size() > close + 2 && text[close + 2] == 'Z';
+}
+
+// True when the process is stopped by a signal.
+bool IsStopped(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return false;
+    const auto close = text.rfind(')');
+    return close != std::string::npos && text.size() > close + 2 && text[close + 2] == 'T';
 }
 
 bool EventuallyEnded(pid_t pid) {
@@ -128,14 +139,29 @@ TEST(ProcessRunner, MissingProgramFailsWithTheSystemCodeAndLeavesNothingRunning)
     EXPECT_EQ(runner.StartError(), ENOENT);
 }
 
-TEST(ProcessRunner, NaturalEndIsReapedAndGivesTheExitStatus) {
+TEST(ProcessRunner, NaturalEndGivesTheExitStatusAndIsReapedByTheNextStart) {
     CProcessRunner runner;
     ASSERT_TRUE(runner.Start(R"(/bin/sh -c "exit 3")"));
     const pid_t pid = runner.ProcessId();
     while (runner.IsRunning()) runner.WaitForOutput(10);
     EXPECT_EQ(runner.ExitStatus(), 3);
-    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // already reaped: no zombie left
+    ASSERT_TRUE(runner.Start("true"));
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped: no zombie left
     EXPECT_EQ(errno, ECHILD);
+}
+
+// A program the child left running in its group (here a background sleep)
+// is still ended by Stop after the child itself has ended.
+TEST(ProcessRunner, StopAfterTheChildsEndReachesWhatItLeftInItsGroup) {
+    CProcessRunner runner;
+    ASSERT_TRUE(runner.Start(R"(/bin/sh -c "sleep 60 & echo $!")"));
+    std::string output;
+    PollOutput(runner, 10, [&](std::string_view bytes, OutputPhase) { output += bytes; });
+    const pid_t sleeper = std::stoi(output);
+    ASSERT_GT(sleeper, 0);
+    ASSERT_EQ(kill(sleeper, 0), 0) << "the sleep should outlive the shell";
+    runner.Stop(kStoppedExitStatus);
+    EXPECT_TRUE(EventuallyEnded(sleeper)) << "the left-behind program still runs";
 }
 
 TEST(ProcessRunner, StopOnIdleDoesNothingAndOnRunningSetsTheCode) {
@@ -205,6 +231,28 @@ TEST(ProcessRunner, WriteReachesTheChildAndAFailedWriteIsReported) {
     while (runner.IsRunning()) runner.WaitForOutput(10);
     runner.Write("nobody reads this\n");
     EXPECT_EQ(messages.Messages().size(), 2u);
+}
+
+// The child stops itself before reading: a write far beyond the pipe's size
+// must return at once (or the hang guard ends the test), and every byte
+// reaches the child once it reads, handed on by the polling worker.
+TEST(ProcessRunner, WriteNeverWaitsForAChildThatDoesNotRead) {
+    RecordedMessages messages;
+    CProcessRunner runner;
+    ASSERT_TRUE(runner.Start(R"(/bin/sh -c "kill -STOP $$; head -c 4194304 | wc -c")"));
+    const pid_t pid = runner.ProcessId();
+    {
+        test::HangGuard guard("writing to a child that does not read", std::chrono::seconds(30));
+        runner.Write(std::string(4194304, 'x'));
+    }
+    for (int i = 0; i < 3000 && !IsStopped(pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(IsStopped(pid));
+    kill(pid, SIGCONT);
+    std::string output;
+    PollOutput(runner, 10, [&](std::string_view bytes, OutputPhase) { output += bytes; });
+    EXPECT_EQ(output, "4194304\n");
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST(ProcessRunner, ChildGetsOnlyItsStandardDescriptors) {

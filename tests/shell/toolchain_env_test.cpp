@@ -75,8 +75,8 @@ TEST_F(ToolchainEnvTest, UnusableConfiguredRootShowsError0009) {
     }
 }
 
-TEST_F(ToolchainEnvTest, ToNativePathMakesAbsoluteAgainstTheCurrentFolder) {
-    const fs::path cwd = fs::current_path();
+TEST_F(ToolchainEnvTest, ToNativePathMakesAbsoluteAgainstTheGivenFolder) {
+    const fs::path cwd = "/work/project";
     struct Case {
         std::string path;
         std::string expected;
@@ -89,11 +89,14 @@ TEST_F(ToolchainEnvTest, ToNativePathMakesAbsoluteAgainstTheCurrentFolder) {
     };
     for (const auto& c : cases) {
         std::string path = c.path;
-        EXPECT_TRUE(ToNativePath(path)) << c.path;
+        EXPECT_TRUE(ToNativePath(path, cwd.string())) << c.path;
         EXPECT_EQ(path, c.expected);
     }
+    std::string relative = "src/../main.c";
+    EXPECT_TRUE(ToNativePath(relative, ""));
+    EXPECT_EQ(relative, "main.c");
     std::string empty;
-    EXPECT_FALSE(ToNativePath(empty));
+    EXPECT_FALSE(ToNativePath(empty, cwd.string()));
     EXPECT_EQ(empty, "");
     EXPECT_EQ(sink_->Messages().size(), 1u);
 }

@@ -192,8 +192,9 @@ void COutputPane::GoToLine() {
 }
 
 void COutputPane::Navigate(const std::string& line) {
+    // A relative name is resolved by the frame, against the project's folder.
     const auto target =
-        kind_ == OutputPaneKind::Build ? DiagnosticTarget(line) : ParseResultLine(line);
+        kind_ == OutputPaneKind::Build ? DiagnosticTarget(line, "") : ParseResultLine(line);
     if (target && openFileAtLine_) openFileAtLine_(*target);
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "builder/ui/output_pane.h"
+#include "common/main_thread_wait.h"
 #include "common/maker_info.h"
 #include "common/menu_ids.h"
 #include "common/show_message.h"
@@ -109,8 +110,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
     RegisterPaneWindows();
     CreatePanes();
     solutionCommands_ = std::make_unique<SolutionCommands>(*this);
-    buildCommands_ =
-        std::make_unique<BuildCommands>(*this, context_.bridge, OutputPane(pane::Build)->Target());
+    StartMakefileJobs();
+    buildCommands_ = std::make_unique<BuildCommands>(
+        *this, context_.bridge, OutputPane(pane::Build)->Target(), *makefileJobs_);
     BindCommands();
     BindSolutionAndBuildCommands();
     storedTheme_ = theme_ = context_.settings.theme;
@@ -126,6 +128,7 @@ CMainFrame::~CMainFrame() {
     GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1,
                                  wxID_FILE9);
     buildCommands_.reset();  // stops a running build and waits for its monitor
+    StopMakefileJobs();
     manager_.UnInit();
 }
 
@@ -243,7 +246,9 @@ FrameState CMainFrame::CurrentState() const {
         s.projectIsLibrary = !project->executable;
         for (const auto& entry : project->sourceFiles) s.projectSourceFiles.push_back(entry.name);
     }
-    s.runnerRunning = runner_->IsRunning();
+    s.solutionLoading = workspace_->IsLoading();
+    // A build waiting for its Makefile holds the runner already.
+    s.runnerRunning = runner_->IsRunning() || buildCommands_->IsBuildRunning();
     s.debugActive = debugger_.active;
     s.debugBusy = debugger_.busy;
     s.processorViews = debugger_.processorViews;
@@ -473,6 +478,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     }
     GetDocumentManager()->CloseDocuments(true);
     if (runner_->IsRunning()) runner_->Stop(kStoppedExitStatus);
+    // From here no worker waits for this window any more.
+    CancelMainThreadWaits();
 
     std::string bars;
     for (const auto& entry : ToolbarTable())

@@ -14,7 +14,9 @@
 #include <set>
 
 #include "builder/build_commands.h"
+#include "builder/dependency_scan.h"
 #include "builder/line_navigation.h"
+#include "common/background_jobs.h"
 #include "project/solution_workspace.h"
 #include "project/ui/solution_command_host.h"
 #include "project/ui/solution_explorer.h"
@@ -149,6 +151,11 @@ class CMainFrame : public MainFrameBase,
     void RegisterPaneWindows();
     void BindSolutionAndBuildCommands();
     void StartBackgroundWorkers();
+    // Project saves and builds have their Makefiles made on a worker.
+    void StartMakefileJobs();
+    // Ends the Makefile worker (a Makefile it was making stays as it was;
+    // the next build finds it outdated and makes it again).
+    void StopMakefileJobs();
     // The workers are detached; what they send after the frame is gone must
     // not reach it.
     void StopReceivingMessages();
@@ -173,6 +180,10 @@ class CMainFrame : public MainFrameBase,
     std::unique_ptr<RecentSolutionList> recentSolutions_;
     std::unique_ptr<SolutionWorkspace> workspace_;
     std::unique_ptr<SolutionCommands> solutionCommands_;
+    ScanStop makefileStop_{false};
+    std::unique_ptr<WorkerJobs> makefileJobs_;
+    MakefileGeneratorHook previousGenerator_;
+    MakefileScheduler previousScheduler_;
     std::unique_ptr<BuildCommands> buildCommands_;
     SolutionExplorer* explorer_ = nullptr;
     DebuggerFlags debugger_;

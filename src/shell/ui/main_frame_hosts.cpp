@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "builder/background_makefiles.h"
 #include "builder/build_goals.h"
 #include "builder/line_navigation.h"
+#include "builder/makefile_generator.h"
 #include "builder/rich_text_writer.h"
 #include "builder/ui/output_pane.h"
 #include "builder/ui/user_command_dialog.h"
+#include "common/main_thread_wait.h"
 #include "common/maker_info.h"
 #include "common/ui_bridge.h"
 #include "editor/editor_control.h"
@@ -111,6 +114,26 @@ void CMainFrame::StartBackgroundWorkers() {
     std::thread banner = StartBannerFetchIfDue(context_.settings, today, context_.installDir,
                                                context_.store, context_.bridge);
     if (banner.joinable()) banner.detach();
+}
+
+void CMainFrame::StartMakefileJobs() {
+    AllowMainThreadWaits();
+    makefileJobs_ = std::make_unique<WorkerJobs>(context_.bridge);
+    previousGenerator_ = InstallMakefileGenerator(&makefileStop_);
+    previousScheduler_ = SetMakefileScheduler(
+        BackgroundMakefileScheduler(*makefileJobs_, [this](const std::string& path) -> Project* {
+            Solution* solution = workspace_->OpenSolution();
+            ProjectEntry* entry = solution ? solution->FindByProjectPath(path) : nullptr;
+            return entry ? entry->project.get() : nullptr;
+        }));
+}
+
+void CMainFrame::StopMakefileJobs() {
+    SetMakefileScheduler(std::move(previousScheduler_));
+    makefileStop_ = true;
+    CancelMainThreadWaits();
+    makefileJobs_.reset();
+    SetMakefileGenerator(std::move(previousGenerator_));
 }
 
 void CMainFrame::StopReceivingMessages() {

@@ -4,7 +4,7 @@
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
 
-#include <future>
+#include "common/main_thread_wait.h"
 
 namespace corvane {
 
@@ -39,10 +39,11 @@ MessageAnswer WxMessageSink::ShowOnMainThread(const std::string& text, MessageKi
 
 MessageAnswer WxMessageSink::Show(const std::string& text, MessageKind kind) {
     if (wxThread::IsMain() || !wxTheApp) return ShowOnMainThread(text, kind);
-    std::promise<MessageAnswer> answer;
-    auto done = answer.get_future();
-    wxTheApp->CallAfter([&] { answer.set_value(ShowOnMainThread(text, kind)); });
-    return done.get();
+    // A box nobody can answer any more counts as cancelled.
+    const auto answer = WaitForMainThread<MessageAnswer>(
+        [](std::function<void()> task) { wxTheApp->CallAfter(std::move(task)); },
+        [text, kind] { return ShowOnMainThread(text, kind); });
+    return answer.value_or(MessageAnswer::Cancel);
 }
 
 }  // namespace corvane

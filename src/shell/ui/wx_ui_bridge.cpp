@@ -3,16 +3,16 @@
 #include <wx/app.h>
 #include <wx/thread.h>
 
-#include <future>
+#include "common/main_thread_wait.h"
 
 namespace corvane {
 
 intptr_t WxUiBridge::SendAndWait(const std::string& name, intptr_t first, intptr_t second) {
     if (wxThread::IsMain() || !wxTheApp) return RunHandler(name, first, second);
-    std::promise<intptr_t> result;
-    std::future<intptr_t> done = result.get_future();
-    wxTheApp->CallAfter([&] { result.set_value(RunHandler(name, first, second)); });
-    return done.get();
+    const auto result = WaitForMainThread<intptr_t>(
+        [](std::function<void()> task) { wxTheApp->CallAfter(std::move(task)); },
+        [this, name, first, second] { return RunHandler(name, first, second); });
+    return result.value_or(0);
 }
 
 void WxUiBridge::Post(std::function<void()> task) {
