@@ -12,6 +12,7 @@
 #include "builder/build_monitor.h"
 #include "builder/pane_output_channel.h"
 #include "shell/ui/wx_ui_bridge.h"
+#include "support/gui_wait.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -208,18 +209,17 @@ TEST_F(OutputPaneTest, WorkerOutputArrivesInOrderThroughTheGuiQueue) {
         end.Blue().Append("end\n");
         channel->Write(end);
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (build_->GetLineCount() < 20002 && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(test::PumpUntil([&] { return build_->GetLineCount() >= 20002; },
+                                "every line the worker wrote"));
     worker.join();
     ASSERT_EQ(build_->GetLineCount(), 20002);
     EXPECT_EQ(build_->GetLine(19999), " ! a.c:20000: error: e\n");
     EXPECT_EQ(build_->GetLine(20000), "end\n");
 }
 
+// A pane closed while output for it is on its way: the delivery finds the
+// pane gone and hands its text and tasks to nobody, while the output of a
+// pane still open, queued behind it, arrives as usual.
 TEST_F(OutputPaneTest, QueuedOutputForADestroyedPaneIsDropped) {
     WxUiBridge bridge;
     auto* find = new COutputPane(frame_, OutputPaneKind::Find, Recorder());
@@ -228,9 +228,20 @@ TEST_F(OutputPaneTest, QueuedOutputForADestroyedPaneIsDropped) {
     RichTextWriter writer;
     writer.Append("late text");
     channel->Write(writer);
+    bool taskRan = false;
+    channel->Then([&](OutputPaneTarget&) { taskRan = true; });
     find->Destroy();
     EXPECT_TRUE(target.expired());
-    wxTheApp->ProcessPendingEvents();  // the delivery finds no pane and touches nothing
+    ASSERT_TRUE(wxTheApp->HasPendingEvents()) << "the delivery ran before the pane went";
+
+    auto open = PaneOutputChannel::Create(bridge, build_->Target());
+    RichTextWriter own;
+    own.Append("own text");
+    open->Write(own);
+    wxTheApp->ProcessPendingEvents();
+    build_->Flush();
+    EXPECT_EQ(build_->PlainText(), "own text");
+    EXPECT_FALSE(taskRan);
 }
 
 }  // namespace
