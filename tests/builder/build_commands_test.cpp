@@ -1,7 +1,6 @@
 #include "builder/build_commands.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
