@@ -1,7 +1,6 @@
 #include "builder/build_commands.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane {
@@ -231,17 +231,15 @@ TEST_F(BuildCommandsTest, CompileFileMakesTheObjectOfTheActiveDocument) {
 TEST_F(BuildCommandsTest, StopEndsMakeAndEverythingItStarted) {
     WriteMakefile("all:\n\tsleep 30 & sleep 31\n");
     ASSERT_TRUE(Commands().Run(BuildGoal::Build));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (test::kit::ProcessesIn(dir_, "sleep").size() < 2 &&
-           std::chrono::steady_clock::now() < deadline)
-        usleep(20 * 1000);
+    ASSERT_TRUE(test::WaitUntil([&] { return test::kit::ProcessesIn(dir_, "sleep").size() >= 2; },
+                                "both sleeps make starts"));
     ASSERT_EQ(test::kit::ProcessesIn(dir_, "sleep").size(), 2u);
     EXPECT_TRUE(Commands().CanStop());
     Commands().Stop();
     Commands().WaitForMonitor();
     EXPECT_EQ(host_.runner.ExitStatus(), kStoppedExitStatus);
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_, "sleep", 5));
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_, "make", 5));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_, "sleep"));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_, "make"));
     const std::string text = pane_->PlainText();
     const size_t stopped = text.find(kBuildStoppedLine);
     ASSERT_NE(stopped, std::string::npos);

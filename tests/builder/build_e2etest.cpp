@@ -17,6 +17,7 @@
 #include "common/show_message.h"
 #include "common/ui_bridge.h"
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane {
@@ -156,15 +157,14 @@ TEST_F(BuildE2e, StopEndsMakeAndEveryCompilerItStarted) {
     ReplaceInFile(dir / "kestrel-blinky.epj", "Options=\n", "Options=-j2\n");
     BuildCommands& commands = Open(dir / "kestrel-blinky.epj");
     ASSERT_TRUE(commands.Run(BuildGoal::Build));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (test::kit::ProcessesIn(dir, "cc1").size() < 2 &&
-           std::chrono::steady_clock::now() < deadline)
-        usleep(50 * 1000);
+    ASSERT_TRUE(test::WaitUntil([&] { return test::kit::ProcessesIn(dir, "cc1").size() >= 2; },
+                                "two compilers at work"))
+        << pane_->PlainText();
     ASSERT_EQ(test::kit::ProcessesIn(dir, "cc1").size(), 2u) << pane_->PlainText();
     commands.Stop();
     commands.WaitForMonitor();
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1", 5));
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "make", 5));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1"));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "make"));
     EXPECT_EQ(host_.runner.ExitStatus(), kStoppedExitStatus);
     const std::string text = pane_->PlainText();
     EXPECT_LT(text.find(kBuildStoppedLine), text.find(kBuildCompletedLine));
@@ -177,19 +177,17 @@ TEST_F(BuildE2e, HeadlessBuildEndsItsBuildWhenTerminated) {
     test::kit::PipeSession corvane(
         dir, {"env", "-u", "DISPLAY", CORVANE_BIN_DIR "/corvane", "--build", "kestrel-blinky.esl"});
     ASSERT_TRUE(corvane.started());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     // The compiler of the build, not of the dependency scan before it.
     const auto compiling = [&] {
         return !test::kit::ProcessesIn(dir, "make").empty() &&
                !test::kit::ProcessesIn(dir, "cc1").empty();
     };
-    while (!compiling() && std::chrono::steady_clock::now() < deadline) usleep(50 * 1000);
-    ASSERT_TRUE(compiling());
+    ASSERT_TRUE(test::WaitUntil(compiling, "make running a compiler")) << corvane.Drain(100);
     kill(corvane.pid(), SIGTERM);
-    EXPECT_EQ(corvane.Wait(10000), kStoppedExitStatus);
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1", 5));
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "make", 5));
-    const std::string out = corvane.Drain(1000);
+    EXPECT_EQ(corvane.Wait(), kStoppedExitStatus);
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1"));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "make"));
+    const std::string out = corvane.ReadToEnd();
     // What make says while it is ended may come between the two lines.
     const size_t stopped = out.find(kBuildStoppedLine);
     ASSERT_NE(stopped, std::string::npos) << out;

@@ -171,13 +171,25 @@ TEST(PaneOutputChannel, KeepsOrderAndPostsOneTaskWhileTheGuiIsBusy) {
 
 TEST(PaneOutputChannel, DropsOutputForAPaneThatIsGone) {
     QueuedBridge bridge;
-    auto pane = std::make_shared<RecordingPane>();
+    // The handle the channel holds goes away, but the pane behind it stays
+    // to show that nothing reached it.
+    RecordingPane recorder;
+    auto pane = std::shared_ptr<OutputPaneTarget>(&recorder, [](OutputPaneTarget*) {});
     auto channel = PaneOutputChannel::Create(bridge, pane);
     RichTextWriter writer;
     writer.Append("text");
     channel->Write(writer);
+    bool taskRan = false;
+    channel->Then([&](OutputPaneTarget&) { taskRan = true; });
     pane.reset();
-    EXPECT_EQ(bridge.RunAll(), 1);  // runs, touches nothing
+    EXPECT_EQ(bridge.RunAll(), 1);
+    writer.Append("later");
+    channel->Write(writer);
+    channel->Clear();
+    EXPECT_EQ(bridge.RunAll(), 1);
+    EXPECT_EQ(recorder.appendCalls, 0);
+    EXPECT_EQ(recorder.clears, 0);
+    EXPECT_FALSE(taskRan);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #pragma once
 // Helpers of the build tests: a pane that records what reaches it, and a
 // main frame stand-in for the build commands with a real runner.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +10,7 @@
 #include "builder/output_pane_target.h"
 #include "project/project.h"
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 
 namespace corvane::test {
 
@@ -80,18 +78,6 @@ inline Project MakeTestProject(const std::filesystem::path& dir, const std::stri
     project.ProjectModified = false;
     project.ProjectListModified = false;
     return project;
-}
-
-// The writing end of the named pipe, opened once some process has it open
-// for reading (a compiler reading it as a header), or -1 when none has after
-// 30 s. Nothing is written: the reader waits until the end is closed.
-inline int OpenPipeOnceRead(const std::filesystem::path& pipe) {
-    for (int tries = 0; tries < 600; ++tries) {
-        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) return fd;
-        ::usleep(50 * 1000);
-    }
-    return -1;
 }
 
 // Installs a Makefile generator for one test and takes it away afterwards.

@@ -113,10 +113,10 @@ TEST(HeadlessStop, ASignalEndsTheBuildBeforeMakeAtOnceAndLeavesNothingHalf) {
         ASSERT_GE(pipe, 0) << corvane.Drain(1000);
         kill(corvane.pid(), c.signal);
         // Far below the time a scan may take before it is ended.
-        EXPECT_EQ(corvane.Wait(20000), 99);
+        EXPECT_EQ(corvane.Wait(), 99);
         ::close(pipe);
-        EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1", 5));
-        const std::string out = corvane.Drain(1000);
+        EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir, "cc1"));
+        const std::string out = corvane.ReadToEnd();
         EXPECT_NE(out.find(kStoppedLines), std::string::npos) << out;
 
         if (c.expectedChanges) c.expectedChanges(dir, before);

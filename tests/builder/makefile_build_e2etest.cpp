@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "builder/makefile_generator.h"
 #include "makefile_test_support.h"
 #include "project/project.h"
+#include "toolchain/example_project.h"
 
 namespace corvane {
 namespace {
@@ -17,17 +17,9 @@ using test::kit::RunIn;
 
 class ExampleBuild : public test::MakefileFixture {
   protected:
-    // Opens the copied example's project, saves it with the Makefile
-    // regenerated, and makes the folders the build command makes.
     Project Save(const fs::path& epj) {
-        Project p;
-        EXPECT_TRUE(p.ProjectOpen(epj.string())) << epj;
-        p.ProjectModified = true;
-        InstallMakefileGenerator();
-        EXPECT_TRUE(p.ProjectSave());
+        Project p = test::kit::SaveExampleProject(epj);
         EXPECT_TRUE(messages_->Messages().empty()) << messages_->Messages()[0];
-        fs::create_directories(epj.parent_path() / p.objectDir);
-        fs::create_directories(epj.parent_path() / p.outputDir);
         return p;
     }
 

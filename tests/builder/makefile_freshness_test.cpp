@@ -16,6 +16,7 @@
 #include "builder/makefile_generator.h"
 #include "builder/previous_makefile.h"
 #include "makefile_test_support.h"
+#include "support/wait_until.h"
 
 namespace corvane {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(MakefileFreshness, ScansOfSpecialFilesEnd) {
         MakeDependencyScanCommand(p, {"reads_pipe.c"}, SourceLanguage::C), p.directory, 300ms);
     EXPECT_EQ(scan.exitCode, 99);
     EXPECT_EQ(scan.errors, "reads_pipe.c: no result after 0 seconds; the scan was ended\n");
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1", 5));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1"));
 }
 
 // Stopped from another thread, a generation ends the scan that waits for
@@ -212,10 +213,10 @@ TEST_F(MakefileFreshness, AStoppedGenerationEndsItsScansAndWritesNothing) {
     ASSERT_GE(pipe, 0);
     stop.store(true);
     // Far below the scan's own time limit.
-    ASSERT_EQ(generation.wait_for(20s), std::future_status::ready);
+    ASSERT_EQ(generation.wait_for(test::kEventDeadline), std::future_status::ready);
     EXPECT_EQ(generation.get(), MakefileResult::NotMade);
     ::close(pipe);
-    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1", 5));
+    EXPECT_TRUE(test::kit::NoProcessesLeftIn(dir_.path(), "cc1"));
     EXPECT_FALSE(fs::exists(dir_ / "Makefile.e"));
     EXPECT_TRUE(p.ProjectModified);
     EXPECT_EQ(messages_->Messages(),

@@ -12,6 +12,7 @@
 #include "builder/build_monitor.h"
 #include "builder/pane_output_channel.h"
 #include "shell/ui/wx_ui_bridge.h"
+#include "support/gui_wait.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -84,9 +85,6 @@ TEST_F(OutputPaneTest, ShowsTheWritersColoursAndBoldReadOnly) {
 }
 
 TEST_F(OutputPaneTest, DoubleClickOnADiagnosticOpensTheFileAtItsLine) {
-    test::TempDir dir;
-    const auto previous = std::filesystem::current_path();
-    ASSERT_EQ(chdir(dir.path().c_str()), 0);
     RichTextWriter writer;
     writer.Black().Append("\ngcc -c main.c\n");
     AppendBuildLine(writer, "main.c:12:3: error: expected ';'\n");
@@ -97,7 +95,8 @@ TEST_F(OutputPaneTest, DoubleClickOnADiagnosticOpensTheFileAtItsLine) {
     PlaceCaretOnLine(*build_, 2);
     Send(*build_, wxEVT_LEFT_DCLICK);
     ASSERT_EQ(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0].file, std::filesystem::current_path().string() + "/main.c");
+    // As printed: the frame resolves it against the folder make ran in.
+    EXPECT_EQ(opened_[0].file, "main.c");
     EXPECT_EQ(opened_[0].line, 12);
     EXPECT_EQ(build_->GetSelectedText(), " ! main.c:12:3: error: expected ';'\n");
 
@@ -109,7 +108,6 @@ TEST_F(OutputPaneTest, DoubleClickOnADiagnosticOpensTheFileAtItsLine) {
     PlaceCaretOnLine(*build_, 1);
     Send(*build_, wxEVT_LEFT_DCLICK);
     EXPECT_EQ(build_->GetSelectedText(), "gcc -c main.c\n");  // only selected
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(OutputPaneTest, ContextMenusAndTheirEnabling) {
@@ -208,18 +206,17 @@ TEST_F(OutputPaneTest, WorkerOutputArrivesInOrderThroughTheGuiQueue) {
         end.Blue().Append("end\n");
         channel->Write(end);
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (build_->GetLineCount() < 20002 && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(test::PumpUntil([&] { return build_->GetLineCount() >= 20002; },
+                                "every line the worker wrote"));
     worker.join();
     ASSERT_EQ(build_->GetLineCount(), 20002);
     EXPECT_EQ(build_->GetLine(19999), " ! a.c:20000: error: e\n");
     EXPECT_EQ(build_->GetLine(20000), "end\n");
 }
 
+// A pane closed while output for it is on its way: the delivery finds the
+// pane gone and hands its text and tasks to nobody, while the output of a
+// pane still open, queued behind it, arrives as usual.
 TEST_F(OutputPaneTest, QueuedOutputForADestroyedPaneIsDropped) {
     WxUiBridge bridge;
     auto* find = new COutputPane(frame_, OutputPaneKind::Find, Recorder());
@@ -228,9 +225,20 @@ TEST_F(OutputPaneTest, QueuedOutputForADestroyedPaneIsDropped) {
     RichTextWriter writer;
     writer.Append("late text");
     channel->Write(writer);
+    bool taskRan = false;
+    channel->Then([&](OutputPaneTarget&) { taskRan = true; });
     find->Destroy();
     EXPECT_TRUE(target.expired());
-    wxTheApp->ProcessPendingEvents();  // the delivery finds no pane and touches nothing
+    ASSERT_TRUE(wxTheApp->HasPendingEvents()) << "the delivery ran before the pane went";
+
+    auto open = PaneOutputChannel::Create(bridge, build_->Target());
+    RichTextWriter own;
+    own.Append("own text");
+    open->Write(own);
+    wxTheApp->ProcessPendingEvents();
+    build_->Flush();
+    EXPECT_EQ(build_->PlainText(), "own text");
+    EXPECT_FALSE(taskRan);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(SpecialFilesTest, ASolutionsLastOpenedFileIsCheckedTheSameWay) {
         {
             test::HangGuard guard(std::string("reopening ") + file.name);
             frame_->StartOpenSolution(solution.string());
-            ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }));
+            ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
             Settle();
         }
         EXPECT_TRUE(OpenSourceDocuments(*manager_).empty());

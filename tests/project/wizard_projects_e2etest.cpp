@@ -137,7 +137,7 @@ TEST_P(BareMetalRun, RunsOnTheCoresBoardUnderTheDebugger) {
               std::string::npos)
         << uart;
     EXPECT_NE(uart.find("count 5\r\ndone\r\n"), std::string::npos) << uart;
-    EXPECT_TRUE(kit::NoProcessesLeftIn(dir, "qemu-system-arm", 5));
+    EXPECT_TRUE(kit::NoProcessesLeftIn(dir, "qemu-system-arm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCore, BareMetalRun,

@@ -21,15 +21,15 @@ namespace {
 
 class BuildResultTest : public test::MainFrameFixture {
   protected:
+    // Scans and compiles with the real compiler, on a machine others share.
+    static constexpr std::chrono::minutes kBuildDeadline{2};
+
     // Builds the active project as F7 does and waits for the end.
     std::string Build() {
         frame_->SetStatusText("", 0);
         wxCommandEvent build(wxEVT_MENU, WxIdOfCommand(cmd::BuildProject));
         frame_->ProcessWindowEvent(build);
-        for (int i = 0; i < 12000 && Status().empty(); ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
+        EXPECT_TRUE(WaitFor([&] { return !Status().empty(); }, "the build to end", kBuildDeadline));
         Pane().Flush();
         return Status();
     }

@@ -22,12 +22,13 @@ class FocusAndTitleTest : public test::MainFrameFixture {
     // then made the active window again, and the focus returns to the
     // window that last took it there.
     wxWindow* Focus() {
-        for (int i = 0; i < 100; ++i) {
+        const auto inFrame = [&] {
             wxWindow* focus = wxWindow::FindFocus();
-            if (focus && wxGetTopLevelParent(focus) == frame_) return focus;
+            if (focus && wxGetTopLevelParent(focus) == frame_) return true;
             frame_->Raise();
-            Settle();
-        }
+            return false;
+        };
+        EXPECT_TRUE(WaitFor(inFrame, "the keyboard focus to come back to the frame"));
         return wxWindow::FindFocus();
     }
     // Types a character as the keyboard does: to the window with the focus.

@@ -74,7 +74,7 @@ TEST_F(LayoutDefaultsTest, StatusBarFollowsTheLockKeysAndTheCaret) {
     test::WriteFileBytes(dir_.path() / "a.c", "int a;\n");
     CCorvaneDoc* doc = OpenSource(dir_ / "a.c");
     ASSERT_NE(doc, nullptr);
-    WaitFor([&] { return !Field(1).empty(); });
+    EXPECT_TRUE(WaitFor([&] { return !Field(1).empty(); }, "the caret position to show"));
     EXPECT_EQ(Field(1), "Ln    1, Col    1");
     manager_->CloseDocument(doc);
     Settle();

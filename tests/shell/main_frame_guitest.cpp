@@ -4,7 +4,6 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 
-#include <chrono>
 #include <thread>
 
 #include <wx/checklst.h>
@@ -119,7 +118,9 @@ TEST_F(MainFrameGuiTest, WorkerResultArrivingAfterTheFrameIsGoneReachesNoHandler
     // check of a slow server, a solution still loading).
     intptr_t answer = -1;
     std::thread worker([&] { answer = bridge_.SendAndWait(kMsgVersionUp, 1, 0); });
-    while (!wxTheApp->HasPendingEvents()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Not handled yet: the frame goes while the message is on its way.
+    EXPECT_TRUE(test::WaitUntil([] { return wxTheApp->HasPendingEvents(); },
+                                "the worker's message to be queued"));
     DestroyFrame();
     wxTheApp->ProcessPendingEvents();
     worker.join();
@@ -140,11 +141,7 @@ TEST_F(MainFrameGuiTest, ToolbarButtonsFollowTheStateAtEachIdleTime) {
     EXPECT_FALSE(standard->GetToolEnabled(saveSolution));
 
     frame.StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
-    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(frame.IsSolutionOpen());
+    ASSERT_TRUE(WaitFor([&] { return frame.IsSolutionOpen(); }, "the solution to open"));
     wxTheApp->ProcessIdle();
     EXPECT_TRUE(standard->GetToolEnabled(saveSolution));
     EXPECT_TRUE(frame.CloseSolution());
@@ -262,7 +259,8 @@ TEST_F(MainFrameGuiTest, PaneTabsChangeTheirPaneAndNeverTheActiveDocument) {
         for (size_t i = 1; i <= book->GetPageCount(); ++i) {
             const size_t page = i % book->GetPageCount();
             ClickTab(*book, page);
-            EXPECT_TRUE(WaitFor([&] { return book->GetSelection() == static_cast<int>(page); }))
+            EXPECT_TRUE(WaitFor([&] { return book->GetSelection() == static_cast<int>(page); },
+                                "the clicked tab to come to the front"))
                 << book->GetPageText(page);
             Settle();
             EXPECT_EQ(frame.GetActiveChild(), active) << book->GetPageText(page);
@@ -338,7 +336,7 @@ TEST_F(MainFrameGuiTest, SolutionRemembersOnlyADocumentWithAFile) {
     };
     for (const auto& makeActive : activate) {
         frame_->StartOpenSolution(solution.string());
-        ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }));
+        ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
         makeActive();
         Settle();
         EXPECT_TRUE(frame_->CloseSolution());
@@ -355,11 +353,7 @@ TEST_F(MainFrameGuiTest, BlankSolutionReopensEmptyAndStaysInTheRecentList) {
     AddRecentSolution(store_, path);
     CMainFrame& frame = CreateFrame();
     frame.StartOpenSolution(path);
-    for (int i = 0; i < 1000 && !frame.IsSolutionOpen(); ++i) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(frame.IsSolutionOpen());
+    ASSERT_TRUE(WaitFor([&] { return frame.IsSolutionOpen(); }, "the solution to open"));
     EXPECT_TRUE(sink_->Messages().empty());
     EXPECT_EQ(ReadRecentSolutions(store_), std::vector<std::string>{path});
     EXPECT_FALSE(frame.IsCommandEnabled(32839));  // Build: no active project

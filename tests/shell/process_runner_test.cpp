@@ -1,6 +1,7 @@
 #include "shell/process_runner.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "shell/output_poller.h"
 #include "support/hang_guard.h"
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 
 namespace corvane {
 namespace {
@@ -57,27 +60,29 @@ bool IsStopped(pid_t pid) {
     return close != std::string::npos && text.size() > close + 2 && text[close + 2] == 'T';
 }
 
-bool EventuallyEnded(pid_t pid) {
-    for (int i = 0; i < 200 && !ProcessEnded(pid); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ProcessEnded(pid);
+testing::AssertionResult EventuallyEnded(pid_t pid) {
+    return test::WaitUntil([pid] { return ProcessEnded(pid); },
+                           "process " + std::to_string(pid) + " to end");
 }
 
-// Reads lines from a running child until count lines arrived (or 10 s).
+// Reads lines from a running child until count lines arrived.
 Lines ReadLines(CProcessRunner& runner, size_t count) {
     Lines lines;
     LineAssembler assembler(true);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    char byte;
-    while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
-        if (!runner.ReadByte(byte)) {
-            runner.WaitForOutput(10);
-            continue;
-        }
-        if (assembler.Add(byte)) lines.push_back(assembler.Line());
-    }
+    const auto enough = [&] {
+        char byte;
+        while (lines.size() < count && runner.ReadByte(byte))
+            if (assembler.Add(byte)) lines.push_back(assembler.Line());
+        return lines.size() == count;
+    };
+    EXPECT_TRUE(test::WaitUntilWith(enough, std::to_string(count) + " lines from the child",
+                                    [&] { runner.WaitForOutput(10); }));
     return lines;
+}
+
+testing::AssertionResult RunsToItsEnd(CProcessRunner& runner) {
+    return test::WaitUntilWith([&] { return !runner.IsRunning(); }, "the child to end",
+                               [&] { runner.WaitForOutput(10); });
 }
 
 TEST(ProcessRunner, FastExitIsDrainedToTheLastUnterminatedLine) {
@@ -143,7 +148,7 @@ TEST(ProcessRunner, NaturalEndGivesTheExitStatusAndIsReapedByTheNextStart) {
     CProcessRunner runner;
     ASSERT_TRUE(runner.Start(R"(/bin/sh -c "exit 3")"));
     const pid_t pid = runner.ProcessId();
-    while (runner.IsRunning()) runner.WaitForOutput(10);
+    ASSERT_TRUE(RunsToItsEnd(runner));
     EXPECT_EQ(runner.ExitStatus(), 3);
     ASSERT_TRUE(runner.Start("true"));
     EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped: no zombie left
@@ -208,7 +213,7 @@ TEST(ProcessRunner, StopFromAnotherThreadEndsThePollingWorker) {
     std::atomic<int> lines{0};
     std::thread worker(
         [&] { PollLines(runner, {}, [&](const std::string&, OutputPhase) { ++lines; }); });
-    while (lines.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(test::WaitUntil([&] { return lines.load() > 0; }, "the first line"));
     runner.Stop(99);
     worker.join();
     EXPECT_EQ(lines.load(), 1);
@@ -228,7 +233,7 @@ TEST(ProcessRunner, WriteReachesTheChildAndAFailedWriteIsReported) {
 
     // The child has gone: the write fails (EPIPE), it must not end this process.
     ASSERT_TRUE(runner.Start("true"));
-    while (runner.IsRunning()) runner.WaitForOutput(10);
+    ASSERT_TRUE(RunsToItsEnd(runner));
     runner.Write("nobody reads this\n");
     EXPECT_EQ(messages.Messages().size(), 2u);
 }
@@ -245,9 +250,7 @@ TEST(ProcessRunner, WriteNeverWaitsForAChildThatDoesNotRead) {
         test::HangGuard guard("writing to a child that does not read", std::chrono::seconds(30));
         runner.Write(std::string(4194304, 'x'));
     }
-    for (int i = 0; i < 3000 && !IsStopped(pid); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(IsStopped(pid));
+    ASSERT_TRUE(test::WaitUntil([pid] { return IsStopped(pid); }, "the child to stop itself"));
     kill(pid, SIGCONT);
     std::string output;
     PollOutput(runner, 10, [&](std::string_view bytes, OutputPhase) { output += bytes; });
@@ -292,10 +295,30 @@ TEST_F(RunAndWaitTest, UnstartableProgramGives99AfterCreatingTheFiles) {
     EXPECT_EQ(RunAndWait("true", dir_ / "no/such/folder/out.tmp", err_), 99);
 }
 
-TEST_F(RunAndWaitTest, WithoutWaitingReturnsZeroAtOnce) {
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(RunAndWait(R"(/bin/sh -c "sleep 1; exit 5")", out_, err_, false), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(900));
+// The child cannot end before the test lets it (it waits for a writer on
+// a named pipe), so returning at all shows that nothing waited for it.
+TEST_F(RunAndWaitTest, WithoutWaitingReturnsZeroWhileTheChildRunsAndReapsItLater) {
+    const std::string gate = dir_ / "gate";
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    auto result = std::async(std::launch::async, [&] {
+        return RunAndWait("/bin/sh -c \"echo $$; read line < '" + gate + "'; exit 5\"", out_, err_,
+                          false);
+    });
+    const bool returned = result.wait_for(test::kEventDeadline) == std::future_status::ready;
+    const int writer = test::OpenPipeOnceRead(gate);
+    if (!returned) ::close(writer);  // lets a waiting call return
+    ASSERT_TRUE(returned) << "it waited for the child";
+    EXPECT_EQ(result.get(), 0);
+
+    ASSERT_GE(writer, 0);
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ReadFileBytes(out_).ends_with("\n"); },
+                                "the child's process id"));
+    const pid_t child = std::stoi(test::ReadFileBytes(out_));
+    EXPECT_FALSE(ProcessEnded(child));
+    ::close(writer);  // the child reads the end of the pipe and exits
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return !std::filesystem::exists("/proc/" + std::to_string(child)); },
+                        "the ended child to be reaped"));
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "shell/recent_lists.h"
 #include "shell/ui/wx_settings_store.h"
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane {
@@ -21,15 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-// Waits up to a minute for done() (a slow machine starts the IDE slowly).
-bool Eventually(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        usleep(100 * 1000);
-    }
-    return true;
-}
+// A slow machine starts the IDE slowly.
+constexpr std::chrono::seconds kStartDeadline{60};
 
 TEST(SettingsDurability, KilledIdeKeepsTheSolutionAndFileItOpened) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
@@ -45,20 +38,23 @@ TEST(SettingsDurability, KilledIdeKeepsTheSolutionAndFileItOpened) {
               CORVANE_BIN_DIR "/corvane", "--nosplash", solution});
     ASSERT_TRUE(ide.started());
     // The title names the solution once it is open (and then its document).
-    ASSERT_TRUE(Eventually([&] {
-        return test::kit::RunIn(dir, "xdotool search --name '^\\[Corvane\\] kestrel-blinky( - |$)'")
-                   .status == 0;
-    })) << "the solution never opened";
+    ASSERT_TRUE(test::WaitUntil(
+        [&] {
+            return test::kit::RunIn(dir,
+                                    "xdotool search --name '^\\[Corvane\\] kestrel-blinky( - |$)'")
+                       .status == 0;
+        },
+        "the IDE's title to name the open solution", kStartDeadline));
     // Opening it reopens its last file, main.c, right after.
     const auto recentFiles = [&] {
         WxSettingsStore store(settings);
         return ReadRecentFiles(store);
     };
-    EXPECT_TRUE(Eventually([&] { return recentFiles() == Strings{(dir / "main.c").string()}; }))
-        << "the recent files were not written while the IDE ran";
+    EXPECT_TRUE(test::WaitUntil([&] { return recentFiles() == Strings{(dir / "main.c").string()}; },
+                                "the recent files to be written while the IDE runs"));
 
     ASSERT_EQ(kill(ide.pid(), SIGKILL), 0);
-    EXPECT_EQ(ide.Wait(10000), 128 + SIGKILL);
+    EXPECT_EQ(ide.Wait(), 128 + SIGKILL);
     WxSettingsStore store(settings);
     EXPECT_EQ(ReadRecentSolutions(store), Strings{solution});
     EXPECT_EQ(ReadRecentFiles(store), Strings{(dir / "main.c").string()});

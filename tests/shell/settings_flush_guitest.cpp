@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/app.h>
 
 #include <filesystem>
@@ -9,6 +10,11 @@
 
 namespace corvane {
 namespace {
+
+ino_t Inode(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 TEST(SettingsFlush, ChangesAreWrittenAfterTheEventThatMadeThem) {
     test::TempDir dir;
@@ -21,11 +27,18 @@ TEST(SettingsFlush, ChangesAreWrittenAfterTheEventThatMadeThem) {
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(WxSettingsStore(file).GetText("Settings", "m_strLastNewProjectPath", ""), "/w/");
 
-    // A flush still queued when the store goes finds nothing to do.
+    // The store writes its change as it goes; the flush it queued for the
+    // change then runs and leaves the file alone.
     store->PutInt("Settings", "ShowStartPage", 1);
     store.reset();
-    wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(WxSettingsStore(file).GetInt("Settings", "ShowStartPage", 0), 1);
+    ASSERT_TRUE(wxTheApp->HasPendingEvents()) << "no flush was queued";
+    const std::string written = test::ReadFileBytes(file);
+    const ino_t inode = Inode(file);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(wxTheApp->HasPendingEvents());
+    EXPECT_EQ(test::ReadFileBytes(file), written);
+    EXPECT_EQ(Inode(file), inode) << "the file was replaced";
 }
 
 }  // namespace

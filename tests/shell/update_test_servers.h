@@ -14,6 +14,7 @@
 
 #include "shell/process_runner.h"
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 
 namespace corvane::test {
 
@@ -47,10 +48,11 @@ class PlainListener {
         return ::poll(&p, 1, 0) == 1;
     }
 
-    // Waits for one connection and drops it at once; false after timeoutMs.
-    bool AcceptAndClose(int timeoutMs) {
+    // Waits for one connection and drops it at once; false when none comes.
+    bool AcceptAndClose() {
         pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) != 1) return false;
+        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kEventDeadline);
+        if (::poll(&p, 1, static_cast<int>(limit.count())) != 1) return false;
         int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) return false;
         ::close(client);
@@ -91,7 +93,7 @@ class HttpsTestServer {
         // The server prints its port first; anything else is an error text.
         std::string line;
         char byte = 0;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + kEventDeadline;
         while (line.find('\n') == std::string::npos &&
                std::chrono::steady_clock::now() < deadline) {
             if (server_.ReadByte(byte) == 1)

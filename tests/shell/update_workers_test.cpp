@@ -131,7 +131,7 @@ TEST(UpdateWorkers, AskTheServersNamedInTheSettings) {
             std::string(entry) == kUpdateCheckUrlEntry
                 ? StartUpdateCheckIfDue(app, kMarch10, store, bridge)
                 : StartBannerFetchIfDue(app, kMarch10, "/nonexistent/", store, bridge);
-        EXPECT_TRUE(server.AcceptAndClose(10000)) << entry;
+        EXPECT_TRUE(server.AcceptAndClose()) << entry;
         worker.join();
         EXPECT_TRUE(bridge.sent.empty()) << entry;
     }

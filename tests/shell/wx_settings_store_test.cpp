@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/app_settings.h"
 #include "support/test_environment.h"
@@ -70,7 +73,51 @@ TEST(WxSettingsStore, CorruptFileGivesDefaultsAndIsNotRewrittenWithoutChanges) {
     EXPECT_EQ(ReadFileBytes(file), garbage);
 }
 
-TEST(WxSettingsStore, UnreadableFileIsNeverOverwritten) {
+// Whatever makes the read fail, the store keeps its defaults and leaves
+// the file's bytes as they are through changes, flushes and its end.
+TEST(WxSettingsStore, FileThatFailsToReadIsNeverOverwritten) {
+    TempDir dir;
+    const std::string file = dir / "c.ini";
+    const std::string bytes = "[Settings]\nTheme=3\n";
+    WriteFileBytes(file, bytes);
+    std::vector<std::string> asked;
+    {
+        WxSettingsStore store(file, [&](const std::string& path) -> std::optional<std::string> {
+            asked.push_back(path);
+            return std::nullopt;
+        });
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_EQ(store.GetInt("Settings", "Theme", 2), 2);
+        store.PutInt("Settings", "Theme", 0);
+        store.PutText("Recent File List", "file1", "/a.c");
+        store.DeleteSection("Settings");
+        store.Flush();
+        EXPECT_EQ(ReadFileBytes(file), bytes);
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{file});
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+    EXPECT_EQ(WxSettingsStore(file).GetInt("Settings", "Theme", 2), 3);
+}
+
+// The store holds what was read, not what the file holds by then.
+TEST(WxSettingsStore, HoldsTheBytesItsReaderGave) {
+    TempDir dir;
+    const std::string file = dir / "c.ini";
+    WriteFileBytes(file, "[Settings]\nTheme=3\n");
+    {
+        WxSettingsStore store(file, [](const std::string&) -> std::optional<std::string> {
+            return "[Settings]\nTheme=1\n";
+        });
+        EXPECT_FALSE(store.IsReadOnly());
+        EXPECT_EQ(store.GetInt("Settings", "Theme", 2), 1);
+        store.PutText("Settings", "ShowStartPage", "0");
+    }
+    WxSettingsStore reread(file);
+    EXPECT_EQ(reread.GetInt("Settings", "Theme", 2), 1);
+    EXPECT_EQ(reread.GetText("Settings", "ShowStartPage", ""), "0");
+}
+
+TEST(WxSettingsStore, FileWithoutReadPermissionIsNeverOverwritten) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     std::string file = dir / "c.ini";
@@ -84,6 +131,17 @@ TEST(WxSettingsStore, UnreadableFileIsNeverOverwritten) {
     }
     chmod(file.c_str(), 0600);
     EXPECT_EQ(ReadFileBytes(file), "[Settings]\nTheme=3\n");
+}
+
+TEST(ReadSettingsFile, GivesTheBytesEmptyForNoFileAndNothingForAFolder) {
+    TempDir dir;
+    const char raw[] = "[S]\nk=\xC3\xA9\r\n\0tail";
+    const std::string bytes(raw, sizeof raw - 1);
+    WriteFileBytes(dir.path() / "c.ini", bytes);
+    std::filesystem::create_directories(dir.path() / "folder.ini");
+    EXPECT_EQ(ReadSettingsFile(dir / "c.ini"), bytes);
+    EXPECT_EQ(ReadSettingsFile(dir / "none.ini"), "");
+    EXPECT_EQ(ReadSettingsFile(dir / "folder.ini"), std::nullopt);
 }
 
 TEST(WxSettingsStore, DirectoryInPlaceOfTheFileIsReadOnly) {

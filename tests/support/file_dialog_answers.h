@@ -2,13 +2,13 @@
 // Answers the file dialogs shown while an instance lives, as a user would:
 // each dialog's title is recorded, the preset path is chosen in it and OK is
 // pressed; with no path preset the dialog is cancelled.
-#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
-#include <wx/utils.h>
 
 #include <string>
 #include <vector>
+
+#include "support/gui_wait.h"
 
 namespace corvane::test {
 
@@ -30,10 +30,8 @@ class FileDialogAnswers : public wxModalDialogHook {
         if (path_.empty()) return wxID_CANCEL;
         files->SetPath(wxString::FromUTF8(path_));
         // The toolkit selects the file once it has read the folder.
-        for (int i = 0; i < 200 && Chosen(*files).empty(); ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
+        EXPECT_TRUE(PumpUntil([&] { return !Chosen(*files).empty(); },
+                              "the file dialog to select " + path_));
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <string>
 
 #include "common/show_message.h"
 #include "editor/editor_host.h"
@@ -20,6 +20,7 @@
 #include "shell/settings_store.h"
 #include "shell/ui/app_editor_host.h"
 #include "shell/ui/wx_ui_bridge.h"
+#include "support/gui_wait.h"
 #include "support/main_frame_test_support.h"
 #include "support/test_environment.h"
 
@@ -69,26 +70,19 @@ class MainFrameFixture : public testing::Test {
                               std::filesystem::copy_options::recursive);
         const auto solution = dir_.path() / "blinky/kestrel-blinky.esl";
         frame_->StartOpenSolution(solution.string());
-        WaitFor([&] { return frame_->IsSolutionOpen(); });
+        EXPECT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the example to open"));
         return solution;
     }
 
-    // Lets the toolkit handle what is queued (input, layout, painting) until
-    // the condition holds; false when it never did.
-    static bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000; ++i) {
-            wxYield();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
+    // Lets the toolkit handle its events (input, layout, painting, the
+    // workers' results) until the condition holds.
+    [[nodiscard]] static testing::AssertionResult WaitFor(
+        const std::function<bool()>& done, const std::string& what,
+        std::chrono::milliseconds deadline = kEventDeadline) {
+        return PumpUntil(done, what, deadline);
     }
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
+    // Lets the toolkit handle everything queued so far.
+    static void Settle() { HandleAllQueuedEvents(); }
 
     const std::filesystem::path startDir_ = std::filesystem::current_path();
     TempDir dir_;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "project/project_test_support.h"
 #include "support/test_environment.h"
+#include "toolchain/example_project.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane::test::kit {
@@ -36,15 +38,16 @@ std::vector<std::string> AnswerLines(const std::string& answer) {
     return Lines(answer.substr(0, answer.size() - kPrompt.size()));
 }
 
-class KestrelDebugger : public testing::Test {
+class KestrelDebugger : public ProjectFixture {
   protected:
     void SetUp() override {
+        ProjectFixture::SetUp();
         UseKit();
-        dir_ = CopyExample("kestrel-blinky", temp_);
-        project_ = ReadExampleProject(dir_ / "kestrel-blinky.epj");
-        CommandResult built = BuildProject(project_, "all");
+        folder_ = CopyExample("kestrel-blinky", dir_);
+        project_ = SaveExampleProject(folder_ / "kestrel-blinky.epj");
+        CommandResult built = Make(project_, "all");
         ASSERT_EQ(built.status, 0) << built.output;
-        WriteFileBytes(dir_ / "gdbinit", StartupScript());
+        WriteFileBytes(folder_ / "gdbinit", StartupScript());
     }
 
     // The start-up script in the IDE's order: settings, prompt, the
@@ -52,14 +55,17 @@ class KestrelDebugger : public testing::Test {
     std::string StartupScript() const {
         std::string script = "set confirm off\nset print repeats 0\nset prompt " + kPrompt +
                              "\nset width 0\nset height 0\n";
-        for (const auto& where : project_.breakpoints) script += "break " + where + "\n";
-        return script + project_.debug_script + "set radix 16\n";
+        for (const auto& file : project_.breakpoints.Files()) {
+            for (const auto& breakpoint : file.breakpoints)
+                script += "break " + file.file + ":" + breakpoint.line + "\n";
+        }
+        return script + DebuggerCommands(project_.debuggerScript) + "set radix 16\n";
     }
 
     std::unique_ptr<PipeSession> Start() {
         return std::make_unique<PipeSession>(
-            dir_, std::vector<std::string>{"kestrel-elf-gdb", "-x", "gdbinit", "-nw", "-fullname",
-                                           "output/" + project_.target});
+            folder_, std::vector<std::string>{"kestrel-elf-gdb", "-x", "gdbinit", "-nw",
+                                              "-fullname", "output/" + project_.target});
     }
 
     std::string Ask(PipeSession& gdb, const std::string& command) {
@@ -73,7 +79,7 @@ class KestrelDebugger : public testing::Test {
     // the start of a line (the prompt before it counts as a line end, as in
     // the IDE's reader).
     bool HasAnnotation(const std::string& answer, int line) const {
-        std::string mark = "\x1a\x1a" + (fs::canonical(dir_) / "main.c").string() + ":" +
+        std::string mark = "\x1a\x1a" + (fs::canonical(folder_) / "main.c").string() + ":" +
                            std::to_string(line) + ":";
         for (size_t at = answer.find(mark); at != std::string::npos;
              at = answer.find(mark, at + 1)) {
@@ -86,9 +92,8 @@ class KestrelDebugger : public testing::Test {
         return false;
     }
 
-    TempDir temp_;
-    fs::path dir_;
-    ExampleProject project_;
+    fs::path folder_;
+    Project project_;
 };
 
 // Checks an answer against the processor-view parsing rules: a header line
@@ -135,7 +140,7 @@ TEST_F(KestrelDebugger, StopsInMainAnswersThePaneCommandsAndLeavesNothingRunning
     EXPECT_NE(startup->find("Breakpoint 1 at 0x"), std::string::npos) << *startup;
     EXPECT_NE(startup->find("Loading section .text"), std::string::npos) << *startup;
     EXPECT_NE(startup->find("Start address 0x"), std::string::npos) << *startup;
-    EXPECT_EQ(ProcessesIn(dir_, "qemu-system-arm").size(), 1u);
+    EXPECT_EQ(ProcessesIn(folder_, "qemu-system-arm").size(), 1u);
 
     std::string stop = Ask(*gdb, "continue\n");
     auto stopped = std::chrono::steady_clock::now();
@@ -238,8 +243,8 @@ TEST_F(KestrelDebugger, StopsInMainAnswersThePaneCommandsAndLeavesNothingRunning
     EXPECT_TRUE(HasAnnotation(finish, 122)) << finish;
 
     gdb->Send("quit\n");
-    EXPECT_EQ(gdb->Wait(15000), 0) << gdb->Drain(100);
-    EXPECT_TRUE(NoProcessesLeftIn(dir_, "qemu-system-arm", 5));
+    EXPECT_EQ(gdb->Wait(), 0) << gdb->Drain(100);
+    EXPECT_TRUE(NoProcessesLeftIn(folder_, "qemu-system-arm"));
 }
 
 // The IDE stops the debugger by killing its process group; the board must
@@ -247,18 +252,18 @@ TEST_F(KestrelDebugger, StopsInMainAnswersThePaneCommandsAndLeavesNothingRunning
 TEST_F(KestrelDebugger, KilledDebuggerTakesTheBoardWithIt) {
     auto gdb = Start();
     ASSERT_TRUE(gdb->ReadUntil(kPrompt, kStartMs).has_value()) << gdb->Drain(100);
-    ASSERT_EQ(ProcessesIn(dir_, "qemu-system-arm").size(), 1u);
+    ASSERT_EQ(ProcessesIn(folder_, "qemu-system-arm").size(), 1u);
     gdb->Send("continue\n");
     ASSERT_TRUE(gdb->ReadUntil(kPrompt, kCommandMs).has_value());
 
     gdb->Kill();
-    EXPECT_TRUE(NoProcessesLeftIn(dir_, "qemu-system-arm", 5));
+    EXPECT_TRUE(NoProcessesLeftIn(folder_, "qemu-system-arm"));
 }
 
 // Without a running target the processor views answer with their headers
 // alone, which the panes read as empty tables rather than as errors.
 TEST_F(KestrelDebugger, ViewsWithoutATargetAreEmptyTables) {
-    WriteFileBytes(dir_ / "gdbinit", "set prompt " + kPrompt + "\n");
+    WriteFileBytes(folder_ / "gdbinit", "set prompt " + kPrompt + "\n");
     auto gdb = Start();
     ASSERT_TRUE(gdb->ReadUntil(kPrompt, kStartMs).has_value()) << gdb->Drain(100);
     struct View {
@@ -273,7 +278,7 @@ TEST_F(KestrelDebugger, ViewsWithoutATargetAreEmptyTables) {
     }
     EXPECT_EQ(AnswerLines(Ask(*gdb, "pstateinfo\n")), std::vector<std::string>{"state\tno target"});
     gdb->Send("quit\n");
-    EXPECT_EQ(gdb->Wait(10000), 0);
+    EXPECT_EQ(gdb->Wait(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for the toolchain kit's end-to-end tests: the kit on PATH, shell
-// commands with a time limit, example projects read from their .epj files,
-// a Makefile in the shape the IDE generates, and gdb driven over one pipe.
+// commands with a time limit, copies of the examples, the processes left in
+// a folder, and a debugger (or the IDE) driven over pipes.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,14 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_environment.h"
+#include "support/wait_until.h"
 
 namespace corvane::test::kit {
 
@@ -82,144 +81,6 @@ inline fs::path CopyExample(const std::string& name, const TempDir& into) {
     return target;
 }
 
-// What the build and the debugger start need from a project file.
-struct ExampleProject {
-    fs::path dir;
-    std::string core, type, target, link_script, debug_script;
-    std::vector<std::string> sources, headers, libraries, inc_dirs, lib_dirs, breakpoints;
-};
-
-inline std::vector<std::string> SplitList(const std::string& value) {
-    std::vector<std::string> items;
-    std::string item;
-    std::istringstream in(value);
-    while (std::getline(in, item, ';')) {
-        if (!item.empty()) items.push_back(item);
-    }
-    return items;
-}
-
-inline ExampleProject ReadExampleProject(const fs::path& epj) {
-    ExampleProject project;
-    project.dir = epj.parent_path();
-    std::istringstream in(ReadFileBytes(epj));
-    std::string line, section;
-    while (std::getline(in, line)) {
-        if (line.rfind("//", 0) == 0) continue;
-        if (!line.empty() && line[0] == '[' && section != "Debug2") {
-            section = line.substr(1, line.size() - 2);
-            continue;
-        }
-        if (section == "Debug2") {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            project.debug_script += line + "\n";
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (section == "Project") {
-            if (key == "Core") project.core = value;
-            if (key == "Type") project.type = value;
-            if (key == "Target") project.target = value;
-            if (key == "LinkScriptFile") project.link_script = value;
-            if (key == "IncDir") project.inc_dirs = SplitList(value);
-            if (key == "LibDir") project.lib_dirs = SplitList(value);
-        } else if (key == "Name" && section == "SourceFile") {
-            project.sources.push_back(value);
-        } else if (key == "Name" && section == "HeaderFile") {
-            project.headers.push_back(value);
-        } else if (key == "Name" && section == "LibraryFile") {
-            project.libraries.push_back(value);
-        } else if (section == "Breakpoint") {
-            project.breakpoints.push_back(key + ":" + value);
-        }
-    }
-    return project;
-}
-
-inline std::string BaseName(const std::string& file) {
-    std::string name = fs::path(file).filename().string();
-    return name.substr(0, name.rfind('.'));
-}
-
-// The objcopy input-format words the generated Makefile adds per core.
-inline std::string ObjcopySuffix(const std::string& core, bool hex) {
-    if (core == "kestrel") return hex ? " -I elf32-kestrel $@" : "-I elf32-kestrel $@";
-    if (core == "merlin") return "-I elf32-merlin $@";
-    if (core == "condor") return hex ? " -I elf64-condor $@" : "-I elf64-condor $@";
-    return "$@";
-}
-
-// The Makefile "Makefile.e" with the tool variables, flags and rule commands
-// the IDE's generator writes for a project with default options; the
-// dependency lines come from the compiler's -MM, as there.
-inline std::string MakefileText(const ExampleProject& p) {
-    std::string m = "CORENAME\t=" + p.core + "\n";
-    for (const char* tool : {"CC:gcc", "AS:as", "LD:ld", "AR:ar", "RANLIB:ranlib",
-                             "OBJCOPY:objcopy", "OBJDUMP:objdump"}) {
-        std::string t = tool;
-        m += t.substr(0, t.find(':')) + "\t=\t$(CORENAME)-elf-" + t.substr(t.find(':') + 1) + "\n";
-    }
-    m += "GENERALFLAGS\t=\t -g  -Wall \n\nASFLAGS\t=\t\nC_DEFINE\t=\t\n\nCFLAGS\t=\t $(C_DEFINE)\n";
-    m += "LDFLAGS\t=\t -nostartfiles\nARFLAGS\t=\t -rcv\nDISFLAGS\t=\t -DSx\n\n";
-    m += "OUTPUTDIR\t=\toutput/\nOBJDIR\t=\tobj/\n\nLINKERSCRIPTS\t=\t" + p.link_script + "\n";
-    m += "OBJECT\t=";
-    for (const auto& s : p.sources) m += "\\\n$(OBJDIR)" + BaseName(s) + ".o";
-    m += "\n\nINCDIRS\t=";
-    for (const auto& d : p.inc_dirs) m += "\\\n\t-I" + d;
-    m += "\nLIBDIRS\t=";
-    for (const auto& d : p.lib_dirs) m += "\\\n\t-L" + d;
-    m += "\nLIBFLAGS\t=";
-    for (const auto& l : p.libraries) {
-        std::string name = fs::path(l).filename().string();
-        m += "\\\n\t-l" + name.substr(3, name.size() - 5);
-    }
-    m += "\nTARGET\t=\t$(OUTPUTDIR)" + p.target + "\n\nBINARY\t=\t$(TARGET).bin\n\n";
-    m += "HEX\t=\t$(TARGET).hex\n\nDISASSEMBLE\t=\t$(TARGET).dis\n\n";
-    m += "all\t:\t$(TARGET)\n\nbin\t:\t$(BINARY)\n\nhex\t:\t$(HEX)\n\ndis\t:\t$(DISASSEMBLE)\n\n";
-    if (p.type == "LIB") {
-        m += "$(TARGET):\t$(OBJECT) Makefile.e\n\t$(AR) $(ARFLAGS) $(TARGET) $(OBJECT) \n";
-        m += "\t$(RANLIB) $(TARGET)\n";
-    } else {
-        m += "$(TARGET):\t$(OBJECT) Makefile.e " + p.link_script;
-        for (const auto& l : p.libraries) m += " " + l;
-        m += "\n\t$(CC) -o $(TARGET) $(OBJECT) $(GENERALFLAGS) $(INCDIRS) $(LIBDIRS) $(LIBFLAGS) "
-             "$(LDFLAGS) ";
-        if (!p.link_script.empty()) m += "-Xlinker -T$(LINKERSCRIPTS) ";
-        m += "\n";
-    }
-    m += "\t\n\n";
-    m += "$(BINARY): $(TARGET)\n\t$(OBJCOPY) -O binary $(TARGET) " + ObjcopySuffix(p.core, false) +
-         "\n\n";
-    m += "$(DISASSEMBLE) : $(TARGET)\n\t$(OBJDUMP) $(DISFLAGS) $(TARGET) > $@ \n\n";
-    m += "$(HEX) : $(TARGET)\n\t$(OBJCOPY) -O ihex $(TARGET) " + ObjcopySuffix(p.core, true) +
-         "\n\n\n";
-    for (const auto& s : p.sources) {
-        std::string ext = fs::path(s).extension().string();
-        if (ext == ".S" || ext == ".s") {
-            m += "$(OBJDIR)" + BaseName(s) + ".o : " + s + "\n";
-            m += "\t$(AS) $(ASFLAGS) $(INCDIRS) -gstabs -o $@ $<\n\n";
-            continue;
-        }
-        std::string scan = p.core + "-elf-gcc -MM " + s;
-        for (const auto& d : p.inc_dirs) scan += " -I" + d;
-        CommandResult deps = RunIn(p.dir, scan);
-        if (deps.status != 0) ADD_FAILURE() << scan << ":\n" << deps.output;
-        m += "$(OBJDIR)" + deps.output;
-        m += "\t$(CC) $(GENERALFLAGS) $(CFLAGS)  $(INCDIRS) -c -o $@ $<\n\n";
-    }
-    return m;
-}
-
-// Writes the Makefile and runs make with the goals, as the Build command does.
-inline CommandResult BuildProject(const ExampleProject& project, const std::string& goals) {
-    WriteFileBytes(project.dir / "Makefile.e", MakefileText(project));
-    fs::create_directories(project.dir / "obj");
-    fs::create_directories(project.dir / "output");
-    return RunIn(project.dir, "make -f Makefile.e " + goals);
-}
-
 // Live processes (zombies excluded) whose working directory is dir and whose
 // command name is comm.
 inline std::vector<int> ProcessesIn(const fs::path& dir, const std::string& comm) {
@@ -241,14 +102,11 @@ inline std::vector<int> ProcessesIn(const fs::path& dir, const std::string& comm
     return found;
 }
 
-// Waits up to seconds for the processes to be gone.
-inline bool NoProcessesLeftIn(const fs::path& dir, const std::string& comm, int seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!ProcessesIn(dir, comm).empty()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        usleep(50 * 1000);
-    }
-    return true;
+// Waits for the processes to be gone.
+[[nodiscard]] inline testing::AssertionResult NoProcessesLeftIn(const fs::path& dir,
+                                                                const std::string& comm) {
+    return WaitUntil([&] { return ProcessesIn(dir, comm).empty(); },
+                     "every " + comm + " in " + dir.string() + " to end");
 }
 
 // A debugger child whose standard input is one pipe and whose standard output
@@ -297,7 +155,7 @@ class PipeSession {
     }
 
     // Reads until the output ends with marker; the text read (marker
-    // included), or nothing when the time runs out or the child ends first.
+    // included), or nothing when the time runs out or the output ends first.
     std::optional<std::string> ReadUntil(const std::string& marker, int timeout_ms) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
         while (true) {
@@ -309,36 +167,48 @@ class PipeSession {
             }
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return std::nullopt;
+            if (output_ended_ || left.count() <= 0) return std::nullopt;
             pollfd fd{from_child_, POLLIN, 0};
             if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
             char buffer[4096];
             ssize_t count = read(from_child_, buffer, sizeof buffer);
-            if (count <= 0) return std::nullopt;
-            pending_.append(buffer, count);
+            if (count <= 0) output_ended_ = true;
+            if (count > 0) pending_.append(buffer, count);
         }
     }
 
-    // Everything still unread, up to the end of the output or the time limit.
+    // Everything still unread, up to the end of the output or the time limit
+    // (for a failure's message).
     std::string Drain(int timeout_ms) {
-        ReadUntil(std::string(1, '\0') + "never", timeout_ms);
+        ReadUntil(kNoMarker, timeout_ms);
         return std::exchange(pending_, std::string());
     }
 
-    // Waits for the child to end by itself; its exit status, or -1.
-    int Wait(int timeout_ms) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (pid_ > 0) {
-            int status;
-            pid_t done = waitpid(pid_, &status, WNOHANG);
-            if (done == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > deadline) return -1;
-            usleep(20 * 1000);
+    // Everything up to the end of the output, which comes once the child and
+    // every process that inherited its output have ended.
+    std::string ReadToEnd() {
+        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kEventDeadline);
+        ReadUntil(kNoMarker, static_cast<int>(limit.count()));
+        if (!output_ended_)
+            ADD_FAILURE() << "the output did not end within " << limit.count() << " ms; so far:\n"
+                          << pending_;
+        return std::exchange(pending_, std::string());
+    }
+
+    // Waits for the child to end by itself; its exit status, or -1 (and a
+    // failure) when it does not end in time.
+    int Wait() {
+        if (pid_ <= 0) {
+            ADD_FAILURE() << "no child to wait for";
+            return -1;
         }
-        return -1;
+        int status = 0;
+        const auto ended = WaitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; },
+                                     "the child " + std::to_string(pid_) + " to end by itself");
+        EXPECT_TRUE(ended);
+        if (!ended) return -1;
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
     // Ends the child's whole process group at once, as the IDE's Stop does.
@@ -354,6 +224,9 @@ class PipeSession {
     int to_child_ = -1;
     int from_child_ = -1;
     std::string pending_;
+    bool output_ended_ = false;
+    // Output holds no NUL byte, so reading for this reads to the end.
+    inline static const std::string kNoMarker = std::string(1, '\0') + "end";
 };
 
 }  // namespace corvane::test::kit

@@ -1,13 +1,15 @@
 // The kit's compiler, assembler, linker, archiver, objcopy and objdump for
-// every core, driven with the command lines of the generated Makefile, and
-// each core's example running on its QEMU board.
+// every core, driven by the Makefile the IDE writes for each core's example,
+// and each example running on its QEMU board.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "project/project_test_support.h"
 #include "support/test_environment.h"
+#include "toolchain/example_project.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane::test::kit {
@@ -15,10 +17,11 @@ namespace {
 
 struct CoreExample {
     std::string core;
-    std::string cpu_tag;    // Tag_CPU_name the compiler records
-    std::string folder;     // below examples/
-    std::string project;    // .epj below the folder
-    std::string uart_line;  // a line the firmware prints
+    std::string cpu_tag;        // Tag_CPU_name the compiler records
+    std::string folder;         // below examples/
+    std::string project;        // .epj below the folder
+    std::string uart_line;      // a line the firmware prints
+    std::string objcopy_input;  // the input format objcopy is told, if any
     std::string first_vector_symbol = "Reset_Handler";
 };
 
@@ -28,20 +31,26 @@ void PrintTo(const CoreExample& ex, std::ostream* out) {
 
 const std::vector<CoreExample>& CoreExamples() {
     static const std::vector<CoreExample> examples = {
-        {"kestrel", "Cortex-M3", "kestrel-blinky", "kestrel-blinky.epj", "STATUS LED off, round 6"},
-        {"merlin", "Cortex-M0", "merlin-counter", "merlin-counter.epj", "9 squared 81, third 3"},
-        {"osprey", "Cortex-M4", "osprey-primes", "osprey-primes.epj", "count 25"},
+        {"kestrel", "Cortex-M3", "kestrel-blinky", "kestrel-blinky.epj", "STATUS LED off, round 6",
+         "-I elf32-kestrel "},
+        {"merlin", "Cortex-M0", "merlin-counter", "merlin-counter.epj", "9 squared 81, third 3",
+         "-I elf32-merlin "},
+        {"osprey", "Cortex-M4", "osprey-primes", "osprey-primes.epj", "count 25", ""},
         {"condor", "Cortex-M7", "condor-sort", "condor-sort.epj",
-         "after:  f=-250 b=-7 d=0 h=5 e=13 a=42 g=99 c=1000"},
+         "after:  f=-250 b=-7 d=0 h=5 e=13 a=42 g=99 c=1000", "-I elf64-condor "},
     };
     return examples;
 }
 
-class CoreToolchain : public testing::TestWithParam<CoreExample> {
+class KitExample : public ProjectFixture {
   protected:
-    void SetUp() override { UseKit(); }
-    TempDir temp_;
+    void SetUp() override {
+        ProjectFixture::SetUp();
+        UseKit();
+    }
 };
+
+class CoreToolchain : public KitExample, public testing::WithParamInterface<CoreExample> {};
 
 // Make's echo of a command with runs of blanks squeezed to one.
 std::string Squeezed(const std::string& text) {
@@ -57,27 +66,26 @@ std::string ReadElfAttribute(const fs::path& dir, const std::string& file) {
     return RunIn(dir, "arm-none-eabi-readelf -A " + ShellQuote(file)).output;
 }
 
-// Builds the example with the Makefile goals of a full rebuild and checks
-// every product: the ELF for the core's CPU with stabs for the assembler
-// file, the binary starting with the vector table, the hex file and the
-// disassembly with source.
-TEST_P(CoreToolchain, BuildsTheExampleLikeTheGeneratedMakefile) {
+// Makes the goals of a full rebuild through the example's Makefile and
+// checks every product: the ELF for the core's CPU with stabs for the
+// assembler file, the binary starting with the vector table, the hex file
+// and the disassembly with source.
+TEST_P(CoreToolchain, BuildsTheExampleThroughItsMakefile) {
     const CoreExample& ex = GetParam();
-    fs::path dir = CopyExample(ex.folder, temp_);
-    ExampleProject project = ReadExampleProject(dir / ex.project);
+    fs::path dir = CopyExample(ex.folder, dir_);
+    const Project project = SaveExampleProject(dir / ex.project);
     ASSERT_EQ(project.core, ex.core);
 
-    CommandResult built = BuildProject(project, "all bin hex dis");
+    CommandResult built = Make(project, "all bin hex dis");
     ASSERT_EQ(built.status, 0) << built.output;
-    std::string elf = "output/" + project.target;
+    std::string elf = project.outputDir + project.target;
     std::string log = Squeezed(built.output);
     EXPECT_NE(log.find(ex.core + "-elf-as -gstabs -o obj/start.o start.S"), std::string::npos)
         << log;
-    EXPECT_NE(log.find("-nostartfiles -Xlinker -T" + project.link_script), std::string::npos);
-    EXPECT_NE(
-        log.find(ex.core + "-elf-objcopy -O binary " + elf + " " +
-                 ObjcopySuffix(ex.core, false).substr(0, ObjcopySuffix(ex.core, false).size() - 2)),
-        std::string::npos)
+    EXPECT_NE(log.find("-nostartfiles -Xlinker -T" + project.linkScript), std::string::npos);
+    EXPECT_NE(log.find(ex.core + "-elf-objcopy -O binary " + elf + " " + ex.objcopy_input + elf +
+                       ".bin\n"),
+              std::string::npos)
         << log;
 
     EXPECT_NE(ReadElfAttribute(dir, elf).find("Tag_CPU_name: \"" + ex.cpu_tag + "\""),
@@ -111,15 +119,15 @@ TEST_P(CoreToolchain, BuildsTheExampleLikeTheGeneratedMakefile) {
 // project's own debugger script, and reads the firmware's UART output.
 TEST_P(CoreToolchain, ExampleRunsOnItsBoard) {
     const CoreExample& ex = GetParam();
-    fs::path dir = CopyExample(ex.folder, temp_);
-    ExampleProject project = ReadExampleProject(dir / ex.project);
-    ASSERT_EQ(BuildProject(project, "all").status, 0);
-    ASSERT_NE(project.debug_script.find("target remote | tessel-board " + ex.core),
+    fs::path dir = CopyExample(ex.folder, dir_);
+    const Project project = SaveExampleProject(dir / ex.project);
+    ASSERT_EQ(Make(project, "all").status, 0);
+    ASSERT_NE(project.debuggerScript.find("target remote | tessel-board " + ex.core),
               std::string::npos);
 
     // Run to the idle loop after main returns.
-    WriteFileBytes(dir / "gdbinit",
-                   "set confirm off\nbreak idle\n" + project.debug_script + "continue\n");
+    WriteFileBytes(dir / "gdbinit", "set confirm off\nbreak idle\n" +
+                                        DebuggerCommands(project.debuggerScript) + "continue\n");
     CommandResult run =
         RunIn(dir, ex.core + "-elf-gdb -batch -x gdbinit output/" + project.target, 60);
     EXPECT_NE(run.output.find(ex.uart_line + "\n"), std::string::npos) << run.output;
@@ -127,7 +135,7 @@ TEST_P(CoreToolchain, ExampleRunsOnItsBoard) {
               std::string::npos)
         << run.output;
     EXPECT_NE(ReadFileBytes(dir / "uart.log").find(ex.uart_line), std::string::npos);
-    EXPECT_TRUE(NoProcessesLeftIn(dir, "qemu-system-arm", 5));
+    EXPECT_TRUE(NoProcessesLeftIn(dir, "qemu-system-arm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCores, CoreToolchain, testing::ValuesIn(CoreExamples()),
@@ -135,33 +143,33 @@ INSTANTIATE_TEST_SUITE_P(AllCores, CoreToolchain, testing::ValuesIn(CoreExamples
 
 // The solution with a static library: the library project archives its
 // objects (with an index), the application links against it by -L/-l.
-TEST(KitLibrary, ApplicationLinksTheLibraryProject) {
-    UseKit();
-    TempDir temp;
-    fs::path dir = CopyExample("kestrel-library", temp);
-    ExampleProject lib = ReadExampleProject(dir / "mathlib/mathlib.epj");
-    ExampleProject app = ReadExampleProject(dir / "app/app.epj");
-    ASSERT_EQ(lib.type, "LIB");
-    ASSERT_EQ(app.libraries, std::vector<std::string>{"../mathlib/output/libmathlib.a"});
+TEST_F(KitExample, ApplicationLinksTheLibraryProject) {
+    fs::path dir = CopyExample("kestrel-library", dir_);
+    const Project lib = SaveExampleProject(dir / "mathlib/mathlib.epj");
+    const Project app = SaveExampleProject(dir / "app/app.epj");
+    ASSERT_FALSE(lib.executable);
+    ASSERT_EQ(app.libraryFiles, std::vector<std::string>{"../mathlib/output/libmathlib.a"});
 
-    CommandResult archived = BuildProject(lib, "all");
+    CommandResult archived = Make(lib, "all");
     ASSERT_EQ(archived.status, 0) << archived.output;
     EXPECT_NE(Squeezed(archived.output).find("kestrel-elf-ar -rcv output/libmathlib.a obj/arith.o"),
               std::string::npos)
         << archived.output;
     EXPECT_NE(archived.output.find("kestrel-elf-ranlib output/libmathlib.a"), std::string::npos);
-    std::string members = RunIn(lib.dir, "kestrel-elf-ar t output/libmathlib.a").output;
+    std::string members = RunIn(lib.directory, "kestrel-elf-ar t output/libmathlib.a").output;
     EXPECT_EQ(members, "arith.o\ncrc16.o\n");
-    std::string index = RunIn(lib.dir, "arm-none-eabi-nm -s output/libmathlib.a").output;
+    std::string index = RunIn(lib.directory, "arm-none-eabi-nm -s output/libmathlib.a").output;
     EXPECT_NE(index.find("ml_crc16 in crc16.o"), std::string::npos) << index;
 
-    CommandResult linked = BuildProject(app, "all");
+    CommandResult linked = Make(app, "all");
     ASSERT_EQ(linked.status, 0) << linked.output;
     EXPECT_NE(linked.output.find("-L../mathlib/output -lmathlib"), std::string::npos);
 
-    WriteFileBytes(app.dir / "gdbinit",
-                   "set confirm off\nbreak idle\n" + app.debug_script + "continue\n");
-    CommandResult run = RunIn(app.dir, "kestrel-elf-gdb -batch -x gdbinit output/app.elf", 60);
+    WriteFileBytes(
+        app.directory + "gdbinit",
+        "set confirm off\nbreak idle\n" + DebuggerCommands(app.debuggerScript) + "continue\n");
+    CommandResult run =
+        RunIn(app.directory, "kestrel-elf-gdb -batch -x gdbinit output/app.elf", 60);
     EXPECT_NE(run.output.find("gcd 0x0015, isqrt 0x02bf\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("crc16 0x29b1\n"), std::string::npos) << run.output;
 }

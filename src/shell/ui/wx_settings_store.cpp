@@ -4,11 +4,9 @@
 #include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/sstream.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "common/atomic_file.h"
 #include "common/text_util.h"
@@ -19,14 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ExistsButUnreadable(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return false;
-    if (!fs::is_regular_file(path, ec)) return true;
-    std::ifstream in(path);
-    return !in.is_open();
-}
-
 wxString Wx(const std::string& s) {
     return wxString::FromUTF8(s.c_str());
 }
@@ -36,6 +26,14 @@ std::string Std(const wxString& s) {
 
 }  // namespace
 
+std::optional<std::string> ReadSettingsFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !ec) return std::string();
+    std::string bytes;
+    if (!fs::is_regular_file(path, ec) || !ReadWholeFile(path, bytes)) return std::nullopt;
+    return bytes;
+}
+
 std::string WxSettingsStore::UserStorePath(const std::string& application,
                                            const std::string& profile) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -44,21 +42,21 @@ std::string WxSettingsStore::UserStorePath(const std::string& application,
     return (base / "Orrinex" / application / (profile + ".ini")).string();
 }
 
-WxSettingsStore::WxSettingsStore(const std::string& path) : path_(path) {
+WxSettingsStore::WxSettingsStore(const std::string& path, const SettingsFileReader& read)
+    : path_(path) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    readOnly_ = ExistsButUnreadable(path);
+    const std::optional<std::string> bytes = read(path);
+    readOnly_ = !bytes;
     // A damaged file must not open message boxes: wxFileConfig reports odd
     // lines through logging and its own asserts, both silenced while parsing.
     wxLogNull quietWhileParsing;
     wxAssertHandler_t previousAssertHandler = wxSetAssertHandler(nullptr);
-    if (readOnly_) {
-        wxStringInputStream nothing(wxEmptyString);
-        config_ = std::make_unique<wxFileConfig>(nothing);
-    } else {
-        config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, Wx(path),
-                                                 wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    }
+    // Parsed from the very bytes that were read: a file replaced or failing
+    // between a check and the read cannot slip in.
+    const std::string text = bytes.value_or("");
+    wxMemoryInputStream in(text.data(), text.size());
+    config_ = std::make_unique<wxFileConfig>(in);
     wxSetAssertHandler(previousAssertHandler);
     config_->SetExpandEnvVars(false);
     // wxFileConfig would rewrite the file in place of this store's own

@@ -5,6 +5,7 @@
 // at any moment leaves either the old or the new settings, never a mix.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shell/settings_store.h"
@@ -13,12 +14,19 @@ class wxFileConfig;
 
 namespace corvane {
 
+// Reads the settings file: its bytes, "" when there is none yet, or nothing
+// when it exists but cannot be read (no permission, not a regular file, a
+// failed read).
+using SettingsFileReader = std::function<std::optional<std::string>(const std::string& path)>;
+std::optional<std::string> ReadSettingsFile(const std::string& path);
+
 class WxSettingsStore : public SettingsStore {
   public:
-    // An existing file that cannot be read (no permission, not a regular
-    // file) makes the store read-only for this run: defaults are used and
-    // the file is never overwritten with a partial copy.
-    explicit WxSettingsStore(const std::string& path);
+    // The store holds what read gives for path. A file that cannot be read
+    // makes it read-only for this run: defaults are used and the file is
+    // never overwritten with a partial copy.
+    explicit WxSettingsStore(const std::string& path,
+                             const SettingsFileReader& read = ReadSettingsFile);
     ~WxSettingsStore() override;
 
     std::optional<std::string> Read(const std::string& section, const std::string& entry) override;
