@@ -27,6 +27,17 @@ TEST(FrameCommands, WithoutASolution) {
         EXPECT_FALSE(Enabled(id, s)) << id;
 }
 
+// A solution being read on its worker: nothing may open, create or replace
+// one meanwhile (the loader would hand its result to a workspace in use).
+TEST(FrameCommands, SolutionCommandsWaitWhileASolutionLoads) {
+    FrameState s;
+    s.solutionLoading = true;
+    for (int id : {cmd::NewProject, cmd::BlankSolution, cmd::OpenProject, cmd::OpenSolution,
+                   cmd::SaveSolution, cmd::CloseSolution, cmd::InsertProject})
+        EXPECT_FALSE(Enabled(id, s)) << id;
+    EXPECT_TRUE(Enabled(cmd::LineNumber, s));
+}
+
 TEST(FrameCommands, DuringABuildOnlyStopBuildIsOnAndTheyCrossBackAfter) {
     FrameState s = OpenSolution();
     s.activeSourceTitle = "main.c";

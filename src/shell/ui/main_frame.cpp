@@ -52,6 +52,8 @@ constexpr const char* kNormalLayoutRecord = "NormalLayout";
 constexpr const char* kPlacementRecord = "MainWindowPlacement";
 constexpr const char* kViewLineNumberEntry = "m_bViewLineNumber";
 // The status bar's fields after the message area.
+constexpr int kMessageField = 0;
+constexpr char kMakingMakefilesText[] = "Making the Makefile...";
 constexpr int kCaretField = 1;
 constexpr int kCapsField = 2;
 constexpr int kNumField = 3;
@@ -293,6 +295,12 @@ void CMainFrame::UpdateStatusIndicators() {
     show(kCapsField, keyOn(WXK_CAPITAL) ? "CAP" : "");
     show(kNumField, keyOn(WXK_NUMLOCK) ? "NUM" : "");
     show(kScrollField, keyOn(WXK_SCROLL) ? "SCRL" : "");
+    // The dependency scans of a save or a build run meanwhile on a worker.
+    const bool makingMakefiles = makefileJobs_ && makefileJobs_->Busy();
+    if (makingMakefiles != makefileBusyShown_) {
+        makefileBusyShown_ = makingMakefiles;
+        show(kMessageField, makingMakefiles ? kMakingMakefilesText : "");
+    }
 }
 
 void CMainFrame::UpdateTitle() {

@@ -184,6 +184,7 @@ class CMainFrame : public MainFrameBase,
     std::unique_ptr<WorkerJobs> makefileJobs_;
     MakefileGeneratorHook previousGenerator_;
     MakefileScheduler previousScheduler_;
+    bool makefileBusyShown_ = false;
     std::unique_ptr<BuildCommands> buildCommands_;
     SolutionExplorer* explorer_ = nullptr;
     DebuggerFlags debugger_;
