@@ -9,6 +9,7 @@
 #include "builder/build_test_support.h"
 #include "builder/pane_output_channel.h"
 #include "common/ui_bridge.h"
+#include "support/queued_bridge.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -16,33 +17,7 @@ namespace {
 
 using test::RecordingPane;
 
-// A GUI thread stand-in: posted tasks wait until the test runs them.
-class QueuedBridge : public UiBridge {
-  public:
-    intptr_t SendAndWait(const std::string&, intptr_t, intptr_t) override { return 0; }
-    void Post(std::function<void()> task) override {
-        std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-    }
-    int RunAll() {
-        int ran = 0;
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::lock_guard lock(mutex_);
-                if (tasks_.empty()) return ran;
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
-            }
-            task();
-            ++ran;
-        }
-    }
-
-  private:
-    std::mutex mutex_;
-    std::deque<std::function<void()>> tasks_;
-};
+using test::QueuedBridge;
 
 // Runs a shell script as the build and monitors it to the end.
 RecordingPane MonitorScript(const std::string& script, const std::string& logPath = "") {

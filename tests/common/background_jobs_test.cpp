@@ -10,36 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "support/queued_bridge.h"
 #include "support/wait_until.h"
 
 namespace corvane {
 namespace {
 
-// Keeps posted tasks until the test, standing in for the main thread, runs them.
-class QueuedBridge : public UiBridge {
-  public:
-    intptr_t SendAndWait(const std::string&, intptr_t, intptr_t) override { return 0; }
-    void Post(std::function<void()> task) override {
-        std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-    }
-    size_t Queued() {
-        std::lock_guard lock(mutex_);
-        return tasks_.size();
-    }
-    void RunQueued() {
-        std::vector<std::function<void()>> tasks;
-        {
-            std::lock_guard lock(mutex_);
-            tasks.swap(tasks_);
-        }
-        for (auto& task : tasks) task();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::vector<std::function<void()>> tasks_;
-};
+using test::QueuedBridge;
 
 TEST(WorkerJobs, WorkRunsElsewhereInOrderAndCompletesOnTheMainThread) {
     QueuedBridge bridge;
@@ -65,7 +42,7 @@ TEST(WorkerJobs, WorkRunsElsewhereInOrderAndCompletesOnTheMainThread) {
     release.set_value();
     ASSERT_TRUE(test::WaitUntil([&] { return bridge.Queued() == 2; }, "both completions"));
     EXPECT_TRUE(jobs.Busy()) << "busy until the completions have run";
-    bridge.RunQueued();
+    bridge.RunAll();
     EXPECT_FALSE(jobs.Busy());
     EXPECT_NE(workThread, std::this_thread::get_id());
     EXPECT_EQ(events, (std::vector<std::string>{"work 1", "work 2", "done 1", "done 2"}));
@@ -91,7 +68,7 @@ TEST(WorkerJobs, NothingCompletesOnceTheJobsAreGone) {
     }  // waits for the running job and drops what was not begun
     releaser.join();
     ASSERT_GT(bridge.Queued(), 0u) << "the first job's completion was on its way";
-    bridge.RunQueued();
+    bridge.RunAll();
     EXPECT_EQ(completions, 0);
 }
 
