@@ -70,7 +70,7 @@ TEST_F(SpecialFilesTest, OpeningOneGivesAMessageNamingItAndNoDocument) {
         sink_->Clear();
         {
             test::HangGuard guard(std::string("opening ") + file.name);
-            EXPECT_EQ(frame.OpenDocumentFile(path), OpenResult::None);
+            EXPECT_EQ(frame.SolutionCommandsHost().OpenDocumentFile(path), OpenResult::None);
         }
         EXPECT_TRUE(OpenSourceDocuments(*manager_).empty());
         ASSERT_EQ(sink_->Messages().size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(SpecialFilesTest, OpeningOneGivesAMessageNamingItAndNoDocument) {
 TEST_F(SpecialFilesTest, ASolutionsLastOpenedFileIsCheckedTheSameWay) {
     CreateFrame();
     const auto solution = OpenExampleSolution();
-    ASSERT_TRUE(frame_->CloseSolution());
+    ASSERT_TRUE(frame_->Solutions().CloseSolution());
     const std::string stored = test::ReadFileBytes(solution);
     for (const SpecialFile& file : {kSpecialFiles[0], kSpecialFiles[1]}) {
         SCOPED_TRACE(file.name);
@@ -96,15 +96,16 @@ TEST_F(SpecialFilesTest, ASolutionsLastOpenedFileIsCheckedTheSameWay) {
         sink_->Clear();
         {
             test::HangGuard guard(std::string("reopening ") + file.name);
-            frame_->StartOpenSolution(solution.string());
-            ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
+            frame_->Solutions().StartOpenSolution(solution.string());
+            ASSERT_TRUE(WaitFor([&] { return frame_->Solutions().IsSolutionOpen(); },
+                                "the solution to open"));
             Settle();
         }
         EXPECT_TRUE(OpenSourceDocuments(*manager_).empty());
         ASSERT_EQ(sink_->Messages().size(), 1u);
         EXPECT_NE(sink_->Messages()[0].find(file.name), std::string::npos);
         EXPECT_NE(sink_->Messages()[0].find(file.said), std::string::npos);
-        ASSERT_TRUE(frame_->CloseSolution());
+        ASSERT_TRUE(frame_->Solutions().CloseSolution());
     }
 }
 

@@ -59,10 +59,10 @@ TEST_F(CommandRoutingTest, AFileIsAddedToTheProjectThroughTheExplorersContextMen
 
     EXPECT_TRUE(enabled);
     ASSERT_EQ(answers.Titles().size(), 1u);
-    const auto& sources = frame_->ActiveProject()->sourceFiles;
+    const auto& sources = frame_->Workspace().ActiveProject()->sourceFiles;
     EXPECT_TRUE(std::any_of(sources.begin(), sources.end(),
                             [](const SourceFileEntry& e) { return e.name == "extra.c"; }));
-    EXPECT_TRUE(frame_->ActiveProject()->ProjectModified);
+    EXPECT_TRUE(frame_->Workspace().ActiveProject()->ProjectModified);
 }
 
 // One editor command: the text it starts from (the caret at "|", a

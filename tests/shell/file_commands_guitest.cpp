@@ -51,8 +51,9 @@ TEST_F(FileCommandsTest, OpenAsksWithTheSharedDialogAndOpensASolutionAsOne) {
     answers.Choose(dir_ / "blinky/kestrel-blinky.esl");
     ToolbarClick("Standard", wxID_OPEN);
     EXPECT_EQ(answers.Titles().size(), 2u);
-    EXPECT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
-    EXPECT_EQ(frame_->SolutionPath(), dir_ / "blinky/kestrel-blinky.esl");
+    EXPECT_TRUE(
+        WaitFor([&] { return frame_->Solutions().IsSolutionOpen(); }, "the solution to open"));
+    EXPECT_EQ(frame_->Solutions().SolutionPath(), dir_ / "blinky/kestrel-blinky.esl");
     for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_))
         EXPECT_NE(doc->Path(), dir_ / "blinky/kestrel-blinky.esl") << "not opened as text";
 }
@@ -67,7 +68,8 @@ TEST_F(FileCommandsTest, RecentFilesOpenThroughTheSameRouteAndAFailedOneLeaves) 
 
     const std::string solution = dir_ / "blinky/kestrel-blinky.esl";
     Command(wxID_FILE1);  // the newest entry
-    EXPECT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
+    EXPECT_TRUE(
+        WaitFor([&] { return frame_->Solutions().IsSolutionOpen(); }, "the solution to open"));
     for (CCorvaneDoc* doc : OpenSourceDocuments(*manager_))
         EXPECT_NE(doc->Path(), solution) << "not opened as text";
 

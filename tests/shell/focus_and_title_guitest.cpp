@@ -59,7 +59,10 @@ TEST_F(FocusAndTitleTest, TypingRightAfterADocumentOpensLandsInItsEditor) {
     Settle();
     // Each way a document window appears, and what it then shows first.
     const std::function<void()> opens[] = {
-        [&] { frame_->OpenDocumentFile((solution.parent_path() / "uart.c").string()); },
+        [&] {
+            frame_->SolutionCommandsHost().OpenDocumentFile(
+                (solution.parent_path() / "uart.c").string());
+        },
         [&] {
             wxCommandEvent newFile(wxEVT_MENU, wxID_NEW);
             frame_->ProcessWindowEvent(newFile);

@@ -140,18 +140,20 @@ TEST_F(MainFrameGuiTest, ToolbarButtonsFollowTheStateAtEachIdleTime) {
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(standard->GetToolEnabled(saveSolution));
 
-    frame.StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
-    ASSERT_TRUE(WaitFor([&] { return frame.IsSolutionOpen(); }, "the solution to open"));
+    frame.Solutions().StartOpenSolution((dir.path() / "blinky/kestrel-blinky.esl").string());
+    ASSERT_TRUE(
+        WaitFor([&] { return frame.Solutions().IsSolutionOpen(); }, "the solution to open"));
     wxTheApp->ProcessIdle();
     EXPECT_TRUE(standard->GetToolEnabled(saveSolution));
-    EXPECT_TRUE(frame.CloseSolution());
+    EXPECT_TRUE(frame.Solutions().CloseSolution());
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(standard->GetToolEnabled(saveSolution));
 }
 
 TEST_F(MainFrameGuiTest, MissingDownloaderNamesItsFullPath) {
     CMainFrame& frame = CreateFrame();
-    EXPECT_FALSE(frame.LaunchFlashwick());
+    wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(cmd::ExecuteFlashwick));
+    frame.ProcessWindowEvent(command);
     EXPECT_EQ(sink_->Messages(), std::vector<std::string>{"/nowhere/flashwick2 was not found "});
 }
 
@@ -179,8 +181,8 @@ TEST_F(MainFrameGuiTest, CustomizeShowsAndHidesToolbars) {
 TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) {
     CMainFrame& frame = CreateFrame();
     OpenExampleSolution();
-    ASSERT_TRUE(frame.IsSolutionOpen());
-    EXPECT_EQ(frame.ActiveProjectDirectory(), (dir_.path() / "blinky/").string());
+    ASSERT_TRUE(frame.Solutions().IsSolutionOpen());
+    EXPECT_EQ(frame.Solutions().ActiveProjectDirectory(), (dir_.path() / "blinky/").string());
     auto* tree = dynamic_cast<wxTreeCtrl*>(frame.Panes().Window(pane::SolutionExplorer));
     ASSERT_NE(tree, nullptr);
     EXPECT_GT(tree->GetCount(), 5u);
@@ -188,8 +190,8 @@ TEST_F(MainFrameGuiTest, SolutionOpensThroughTheWorkerAndClosingClearsThePanes) 
     EXPECT_NE(frame.OutputPane(pane::Build)->PlainText().find("Welcome to Corvane"),
               std::string::npos);
 
-    EXPECT_TRUE(frame.CloseSolution());
-    EXPECT_FALSE(frame.IsSolutionOpen());
+    EXPECT_TRUE(frame.Solutions().CloseSolution());
+    EXPECT_FALSE(frame.Solutions().IsSolutionOpen());
     EXPECT_EQ(tree->GetCount(), 0u);
     EXPECT_EQ(frame.OutputPane(pane::Build)->PlainText(), "");
     EXPECT_FALSE(frame.IsCommandEnabled(32839));
@@ -283,7 +285,7 @@ TEST_F(MainFrameGuiTest, NoAtTheSaveQuestionBeforeABuildKeepsTheEdit) {
     doc->Control()->SendText(2170 /* SCI_REPLACESEL */, 0, "x");
 
     test::ModalAnswers answers(wxID_NO);
-    EXPECT_TRUE(frame.SaveAllDocuments());  // the build goes on without saving
+    EXPECT_TRUE(frame.BuildsHost().SaveAllDocuments());  // the build goes on without saving
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_NE(answers.Asked()[0].find("main.c"), std::string::npos) << answers.Asked()[0];
     EXPECT_TRUE(doc->IsModified());
@@ -302,7 +304,7 @@ TEST_F(MainFrameGuiTest, NoAtTheSaveQuestionBeforeABuildKeepsTheEdit) {
 TEST_F(MainFrameGuiTest, ClosingTheSolutionAsksOnceAboutAnEdit) {
     CreateFrame();
     const auto solution = OpenExampleSolution();
-    ASSERT_TRUE(frame_->IsSolutionOpen());
+    ASSERT_TRUE(frame_->Solutions().IsSolutionOpen());
     const auto main = solution.parent_path() / "main.c";
     const std::string before = test::ReadFileBytes(main);
     CCorvaneDoc* doc = OpenSource(main.string());
@@ -310,7 +312,7 @@ TEST_F(MainFrameGuiTest, ClosingTheSolutionAsksOnceAboutAnEdit) {
     doc->Control()->SendText(2170 /* SCI_REPLACESEL */, 0, "x");
 
     test::ModalAnswers answers(wxID_NO);
-    EXPECT_TRUE(frame_->CloseSolution());
+    EXPECT_TRUE(frame_->Solutions().CloseSolution());
     EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_TRUE(OpenSourceDocuments(*manager_).empty());
     EXPECT_EQ(test::ReadFileBytes(main), before);
@@ -319,10 +321,10 @@ TEST_F(MainFrameGuiTest, ClosingTheSolutionAsksOnceAboutAnEdit) {
 TEST_F(MainFrameGuiTest, SolutionRemembersOnlyADocumentWithAFile) {
     CreateFrame();
     const auto solution = OpenExampleSolution();
-    ASSERT_TRUE(frame_->IsSolutionOpen());
+    ASSERT_TRUE(frame_->Solutions().IsSolutionOpen());
     const auto folder = solution.parent_path();
     ASSERT_NE(OpenSource((folder / "uart.c").string()), nullptr);
-    EXPECT_TRUE(frame_->CloseSolution());
+    EXPECT_TRUE(frame_->Solutions().CloseSolution());
     EXPECT_NE(test::ReadFileBytes(solution).find("\nLastOpenedFile=uart.c\nLastOpenedFileLine=1\n"),
               std::string::npos);
 
@@ -335,11 +337,12 @@ TEST_F(MainFrameGuiTest, SolutionRemembersOnlyADocumentWithAFile) {
         },
     };
     for (const auto& makeActive : activate) {
-        frame_->StartOpenSolution(solution.string());
-        ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
+        frame_->Solutions().StartOpenSolution(solution.string());
+        ASSERT_TRUE(
+            WaitFor([&] { return frame_->Solutions().IsSolutionOpen(); }, "the solution to open"));
         makeActive();
         Settle();
-        EXPECT_TRUE(frame_->CloseSolution());
+        EXPECT_TRUE(frame_->Solutions().CloseSolution());
         const std::string text = test::ReadFileBytes(solution);
         EXPECT_EQ(text.find("LastOpenedFile"), std::string::npos) << text;
         EXPECT_NE(text.find("\nAProject=kestrel-blinky\n"), std::string::npos) << text;
@@ -352,12 +355,13 @@ TEST_F(MainFrameGuiTest, BlankSolutionReopensEmptyAndStaysInTheRecentList) {
     test::WriteFileBytes(path, "//This is the Solution file for Corvane.\n\n\nVersion=1.0\n");
     AddRecentSolution(store_, path);
     CMainFrame& frame = CreateFrame();
-    frame.StartOpenSolution(path);
-    ASSERT_TRUE(WaitFor([&] { return frame.IsSolutionOpen(); }, "the solution to open"));
+    frame.Solutions().StartOpenSolution(path);
+    ASSERT_TRUE(
+        WaitFor([&] { return frame.Solutions().IsSolutionOpen(); }, "the solution to open"));
     EXPECT_TRUE(sink_->Messages().empty());
     EXPECT_EQ(ReadRecentSolutions(store_), std::vector<std::string>{path});
     EXPECT_FALSE(frame.IsCommandEnabled(32839));  // Build: no active project
-    EXPECT_TRUE(frame.CloseSolution());
+    EXPECT_TRUE(frame.Solutions().CloseSolution());
 }
 
 }  // namespace

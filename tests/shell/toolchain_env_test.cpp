@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "common/show_message.h"
 #include "run_capture.h"
 #include "shell/process_runner.h"
+#include "support/recorded_messages.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -20,9 +19,6 @@ namespace fs = std::filesystem;
 
 class ToolchainEnvTest : public testing::Test {
   protected:
-    void SetUp() override { previous_ = SetMessageSink(sink_); }
-    void TearDown() override { SetMessageSink(previous_); }
-
     // A root with a real shell and a make that shows how it was called.
     std::string MakeRoot(const std::string& name) {
         const fs::path root = dir_.path() / name;
@@ -33,8 +29,7 @@ class ToolchainEnvTest : public testing::Test {
         return root.string();
     }
 
-    std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
-    std::shared_ptr<MessageSink> previous_;
+    test::RecordedMessages messages_;
     test::TempDir dir_;
 };
 
@@ -44,7 +39,7 @@ TEST_F(ToolchainEnvTest, NoConfiguredRootMeansTheSearchPath) {
     EXPECT_EQ(root, "");
     EXPECT_TRUE(FindToolchainRoot("/", "help@example.org", root));
     EXPECT_EQ(root, "");
-    EXPECT_TRUE(sink_->Messages().empty());
+    EXPECT_TRUE(messages_.Messages().empty());
 }
 
 TEST_F(ToolchainEnvTest, ConfiguredRootIsNormalisedAndUsedByTheBuildLine) {
@@ -65,11 +60,11 @@ TEST_F(ToolchainEnvTest, UnusableConfiguredRootShowsError0009) {
     fs::create_directories(dir_.path() / "empty");
     const std::string configured[] = {dir_ / "missing", dir_ / "empty", dir_ / "with blank"};
     for (const auto& value : configured) {
-        sink_->Clear();
+        messages_.Clear();
         std::string root = "stale";
         EXPECT_FALSE(FindToolchainRoot(value, "help@example.org", root)) << value;
         EXPECT_EQ(root, "");
-        EXPECT_EQ(sink_->Messages(),
+        EXPECT_EQ(messages_.Messages(),
                   std::vector<std::string>{
                       "Error : #0009: Failed to find cygwin, Please contact help@example.org"});
     }
@@ -98,7 +93,7 @@ TEST_F(ToolchainEnvTest, ToNativePathMakesAbsoluteAgainstTheGivenFolder) {
     std::string empty;
     EXPECT_FALSE(ToNativePath(empty, cwd.string()));
     EXPECT_EQ(empty, "");
-    EXPECT_EQ(sink_->Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages().size(), 1u);
 }
 
 TEST(CygdriveToNative, AppliesOnlyToDrivePaths) {

@@ -69,8 +69,9 @@ class MainFrameFixture : public testing::Test {
         std::filesystem::copy(CORVANE_SOURCE_DIR "/examples/kestrel-blinky", dir_.path() / "blinky",
                               std::filesystem::copy_options::recursive);
         const auto solution = dir_.path() / "blinky/kestrel-blinky.esl";
-        frame_->StartOpenSolution(solution.string());
-        EXPECT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the example to open"));
+        frame_->Solutions().StartOpenSolution(solution.string());
+        EXPECT_TRUE(
+            WaitFor([&] { return frame_->Solutions().IsSolutionOpen(); }, "the example to open"));
         return solution;
     }
 

@@ -27,7 +27,7 @@ inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, Setti
     auto self = std::make_shared<CMainFrame*>(nullptr);
     auto open = [manager, self](const std::string& path) {
         FrameworkDocuments documents(*manager);
-        return OpenDocumentFile(path, documents, **self);
+        return OpenDocumentFile(path, documents, (*self)->Solutions());
     };
     auto files = std::make_shared<FileChooser>();
     auto choose = [files](std::string& paths, const std::string& title, long flags, bool open,

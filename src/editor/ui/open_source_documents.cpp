@@ -7,6 +7,7 @@
 #include "editor/editor_host.h"
 #include "editor/sci.h"
 #include "editor/ui/corvane_doc.h"
+#include "editor/ui/corvane_view.h"
 
 namespace corvane {
 
@@ -23,6 +24,17 @@ CCorvaneDoc* FindSourceDocument(wxDocManager& manager, const std::string& title,
         if (ignoreCase ? EqualsNoCase(candidate, title) : candidate == title) return doc;
     }
     return nullptr;
+}
+
+CCorvaneView* ActiveSourceWindow(wxDocManager& manager) {
+    auto* view = dynamic_cast<CCorvaneView*>(manager.GetCurrentView());
+    return view && dynamic_cast<CCorvaneDoc*>(view->GetDocument()) ? view : nullptr;
+}
+
+bool SaveModifiedDocuments(wxDocManager& manager) {
+    for (wxDocument* doc : manager.GetDocumentsVector())
+        if (doc->IsModified() && !doc->OnSaveModified()) return false;
+    return true;
 }
 
 void ToggleLineNumbers(wxDocManager& manager) {

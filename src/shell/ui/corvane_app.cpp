@@ -110,7 +110,7 @@ int CCorvaneApp::FilterEvent(wxEvent& event) {
 
 OpenResult CCorvaneApp::OpenDocumentFile(const std::string& path) {
     FrameworkDocuments documents(*docManager_);
-    return corvane::OpenDocumentFile(path, documents, *mainFrame_);
+    return corvane::OpenDocumentFile(path, documents, mainFrame_->Solutions());
 }
 
 bool CCorvaneApp::ChooseFilesToOpen(std::string& paths, const std::string& title, long flags,

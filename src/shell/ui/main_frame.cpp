@@ -11,24 +11,24 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include <cerrno>
 #include <sstream>
-#include <thread>
 #include <utility>
 
+#include "builder/ui/frame_build_host.h"
 #include "builder/ui/output_pane.h"
 #include "common/main_thread_wait.h"
 #include "common/maker_info.h"
 #include "common/menu_ids.h"
-#include "common/show_message.h"
 #include "common/ui_bridge.h"
 #include "editor/ui/corvane_doc.h"
 #include "editor/ui/open_source_documents.h"
 #include "project/project.h"
+#include "project/ui/frame_explorer_host.h"
+#include "project/ui/frame_solution_hosts.h"
 #include "project/ui/solution_commands.h"
 #include "shell/app_settings.h"
-#include "shell/child_spawn.h"
 #include "shell/document_routing.h"
+#include "shell/flashwick_start.h"
 #include "shell/frame_title.h"
 #include "shell/process_runner.h"
 #include "shell/recent_lists.h"
@@ -73,21 +73,12 @@ class StoredRecentSolutions : public RecentSolutionList {
     SettingsStore& store_;
 };
 
-// The message of a failed downloader start; "" shows nothing.
-std::string LaunchFailureMessage(int error, const std::string& path) {
-    switch (error) {
-        case ENOMEM:
-            return "The system is out of memory or resources.";
-        case ENOENT:
-            return path + " was not found ";
-        case ENOTDIR:
-            return "The specified path was not found";
-        case ENOEXEC:
-        case EACCES:
-            return path + " is invalid ";
-        default:
-            return "";
-    }
+// "Fixedsys" when the system has it, the toolkit's monospace font otherwise.
+wxFont PaneFont() {
+    wxFont paneFont(wxFontInfo(10).FaceName("Fixedsys"));
+    if (!paneFont.IsOk() || paneFont.GetFaceName() != "Fixedsys")
+        paneFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    return paneFont;
 }
 
 // Commands the document manager carries out under the toolkit's stock ids
@@ -109,12 +100,13 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
     manager_.SetManagedWindow(this);
     SetIcons(ApplicationIcons());
     CreateBars();
+    panes_ = std::make_unique<FramePanes>(manager_, this, PaneFont());
+    CreateHosts();
     RegisterPaneWindows();
     CreatePanes();
-    solutionCommands_ = std::make_unique<SolutionCommands>(*this);
     StartMakefileJobs();
     buildCommands_ = std::make_unique<BuildCommands>(
-        *this, context_.bridge, OutputPane(pane::Build)->Target(), *makefileJobs_);
+        *buildHost_, context_.bridge, OutputPane(pane::Build)->Target(), *makefileJobs_);
     BindCommands();
     BindSolutionAndBuildCommands();
     storedTheme_ = theme_ = context_.settings.theme;
@@ -162,11 +154,34 @@ void CMainFrame::CreateBars() {
     }
 }
 
+void CMainFrame::CreateHosts() {
+    const FileRoutes files{context_.openDocument, context_.chooseFiles};
+    wxDocManager& documents = *GetDocumentManager();
+    solutionCommandHost_ =
+        std::make_unique<FrameSolutionCommandHost>(FrameSolutionCommandHost::Parts{
+            *workspace_, context_.store, context_.settings, this, documents, *panes_, files});
+    solutionCommands_ = std::make_unique<SolutionCommands>(*solutionCommandHost_);
+    solutionHost_ = std::make_unique<FrameSolutionHost>(*workspace_, *solutionCommands_);
+    explorerHost_ = std::make_unique<FrameExplorerHost>(files, *panes_, *solutionCommands_,
+                                                        [this] { Close(); });
+    buildHost_ = std::make_unique<FrameBuildHost>(
+        FrameBuildHost::Parts{*workspace_, *runner_, toolchainRoot_, debugger_.active, documents,
+                              *panes_, context_.settings});
+}
+
+SolutionHost& CMainFrame::Solutions() {
+    return *solutionHost_;
+}
+
+SolutionCommandHost& CMainFrame::SolutionCommandsHost() {
+    return *solutionCommandHost_;
+}
+
+BuildHost& CMainFrame::BuildsHost() {
+    return *buildHost_;
+}
+
 void CMainFrame::CreatePanes() {
-    wxFont paneFont(wxFontInfo(10).FaceName("Fixedsys"));
-    if (!paneFont.IsOk() || paneFont.GetFaceName() != "Fixedsys")
-        paneFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
-    panes_ = std::make_unique<FramePanes>(manager_, this, paneFont);
     panes_->CreateDefaultLayout();
     manager_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane());
     if (auto record = context_.store.LoadLayout(kNormalLayoutRecord);
@@ -198,7 +213,7 @@ void CMainFrame::BindCommands() {
     });
     BindCommand(cmd::SaveAll, [this] { SaveAllToOwnPaths(); });
     BindCommand(cmd::CloseAll, [this] { CloseAll(); });
-    BindCommand(cmd::ExecuteFlashwick, [this] { LaunchFlashwick(); });
+    BindCommand(cmd::ExecuteFlashwick, [this] { StartFlashwick(context_.installDir); });
     BindCommand(cmd::CustomizeToolbars, [this] {
         CustomizeDialog dialog(this, manager_, *GetMenuBar());
         if (dialog.ShowModal() == wxID_OK) dialog.Apply();
@@ -359,27 +374,6 @@ void CMainFrame::SetTheme(int theme) {
     ApplyTheme(manager_, *this, theme_);
 }
 
-bool CMainFrame::IsSolutionOpen() const {
-    return workspace_->IsOpen();
-}
-
-std::string CMainFrame::SolutionPath() const {
-    return workspace_->IsOpen() ? workspace_->OpenSolution()->filePath : "";
-}
-
-std::string CMainFrame::ActiveProjectDirectory() const {
-    Project* project = workspace_->ActiveProject();
-    return project ? project->directory : "";
-}
-
-bool CMainFrame::CloseSolution() {
-    return solutionCommands_->CloseSolution();
-}
-
-void CMainFrame::StartOpenSolution(const std::string& path) {
-    solutionCommands_->StartOpenSolution(path);
-}
-
 void CMainFrame::SaveAllToOwnPaths() {
     // Every source document goes to its own path; no name is asked for.
     for (wxDocument* doc : OpenSourceDocuments(*GetDocumentManager()))
@@ -390,19 +384,6 @@ void CMainFrame::CloseAll() {
     // Closing all asks about modified documents, as every other way of
     // closing a document does.
     GetDocumentManager()->CloseDocuments(false);
-}
-
-bool CMainFrame::LaunchFlashwick() {
-    const std::string path = context_.installDir + "flashwick2";
-    pid_t pid = 0;
-    int error = SpawnChild({path}, SpawnOptions{}, pid);
-    if (error != 0) {
-        std::string message = LaunchFailureMessage(error, path);
-        if (!message.empty()) ShowMessage(message);
-        return false;
-    }
-    std::thread([pid] { WaitForChild(pid); }).detach();  // reaped, never waited for
-    return true;
 }
 
 void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event) {
@@ -461,7 +442,9 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
 
 void CMainFrame::OnFileOpen(wxCommandEvent&) {
     std::string joined;
-    if (!ChooseFilesToOpen(joined, "Open Document In Corvane", wxFD_MULTIPLE, true, "")) return;
+    if (!solutionCommandHost_->ChooseFilesToOpen(joined, "Open Document In Corvane", wxFD_MULTIPLE,
+                                                 true, ""))
+        return;
     for (const auto& path : SplitChosenFiles(joined)) context_.openDocument(path);
 }
 
@@ -478,8 +461,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         SaveTheme(context_.store, theme_);
         storedTheme_ = theme_;
     }
-    const bool cancelled =
-        workspace_->IsOpen() ? !CloseSolution() : !GetDocumentManager()->Clear(!event.CanVeto());
+    const bool cancelled = workspace_->IsOpen() ? !solutionHost_->CloseSolution()
+                                                : !GetDocumentManager()->Clear(!event.CanVeto());
     if (event.CanVeto() && cancelled) {
         event.Veto();
         return;

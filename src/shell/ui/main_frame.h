@@ -19,7 +19,6 @@
 #include "common/background_jobs.h"
 #include "project/solution_workspace.h"
 #include "project/ui/solution_command_host.h"
-#include "project/ui/solution_explorer.h"
 #include "shell/frame_commands.h"
 #include "shell/open_document.h"
 
@@ -29,7 +28,11 @@ namespace corvane {
 
 class COutputPane;
 class CProcessRunner;
+class FrameBuildHost;
+class FrameExplorerHost;
 class FramePanes;
+class FrameSolutionCommandHost;
+class FrameSolutionHost;
 class SolutionCommands;
 class SettingsStore;
 class UiBridge;
@@ -62,23 +65,22 @@ struct DebuggerFlags {
     std::atomic<bool> processorViews{false};
 };
 
-class CMainFrame : public MainFrameBase,
-                   public SolutionHost,
-                   public SolutionCommandHost,
-                   public SolutionExplorerHost,
-                   public BuildHost {
+class CMainFrame : public MainFrameBase {
   public:
     CMainFrame(wxDocManager* manager, FrameContext context);
     ~CMainFrame() override;
 
-    SolutionWorkspace& Workspace() override { return *workspace_; }
-    CProcessRunner& Runner() override { return *runner_; }
+    SolutionWorkspace& Workspace() { return *workspace_; }
+    CProcessRunner& Runner() { return *runner_; }
     DebuggerFlags& Debugger() { return debugger_; }
     FramePanes& Panes() { return *panes_; }
-    // "" means the build shell, make and the cross tools come from the search path.
-    std::string ToolchainRoot() override { return toolchainRoot_; }
     COutputPane* OutputPane(int paneId) const;
     BuildCommands& Builds() { return *buildCommands_; }
+    // The frame's parts as the file router, the solution commands and the
+    // build commands see them.
+    SolutionHost& Solutions();
+    SolutionCommandHost& SolutionCommandsHost();
+    BuildHost& BuildsHost();
 
     void ShowPane(int id);
     void CloseDebugPanes();
@@ -88,55 +90,14 @@ class CMainFrame : public MainFrameBase,
     FrameState CurrentState() const;
     bool IsCommandEnabled(int command) const;
 
-    // SolutionHost
-    bool IsSolutionOpen() const override;
-    std::string SolutionPath() const override;
-    std::string ActiveProjectDirectory() const override;
-    bool CloseSolution() override;
-    void StartOpenSolution(const std::string& path) override;
-
     // Position, size and maximised state as saved at the last close.
     void RestorePlacement();
 
-    // SolutionCommandHost
-    SettingsStore& Store() override { return context_.store; }
-    AppSettings& Settings() override { return context_.settings; }
-    wxWindow* DialogParent() override { return this; }
-    int RunDialog(wxDialog& dialog) override;
-    bool ChooseFilesToOpen(std::string& paths, const std::string& title, long flags, bool open,
-                           const std::string& filter) override;
-    bool SaveModifiedDocuments() override;
-    void CloseAllDocuments() override;
-    std::optional<ActiveSourceView> ActiveSourceViewInfo() override;
-    OpenResult OpenDocumentFile(const std::string& path) override;
-    void MoveCaretToLine(int line) override;
-    void SolutionOpened() override;
-    void ProjectInserted(ProjectEntry& entry) override;
-    void ProjectRemoved(const std::string& entryName) override;
-    void ActiveProjectChanged() override;
-    void SolutionClosed() override;
-
-    // SolutionExplorerHost
-    void ShowExplorerPane() override;
-    void ShowSolutionProperties() override;
-    void ShowProjectSettings() override {}
-    void SourceFileAdded(Project& project, const std::string& storedName) override {}
-    void SourceFileRemoved(Project& project, const std::string& storedName) override {}
-    void EndProgram() override;
-
-    // BuildHost
-    Project* ActiveProject() override;
-    bool IsDebugging() override { return debugger_.active; }
-    void ShowBuildPane() override;
-    bool SaveAllDocuments() override { return SaveModifiedDocuments(); }
-    std::optional<std::string> ActiveSourceTitle() override;
-    bool WriteBuildLog() override;
-
-    // Starts Flashwick2 from the install directory; false after a message.
-    bool LaunchFlashwick();
-
   private:
     void CreateBars();
+    // The adapters through which the solution and build commands and the
+    // explorer reach the frame's parts.
+    void CreateHosts();
     void CreatePanes();
     void BindCommands();
     void BindCommand(int command, std::function<void()> handler);
@@ -179,14 +140,17 @@ class CMainFrame : public MainFrameBase,
     std::unique_ptr<CProcessRunner> runner_;
     std::unique_ptr<RecentSolutionList> recentSolutions_;
     std::unique_ptr<SolutionWorkspace> workspace_;
+    std::unique_ptr<FrameSolutionCommandHost> solutionCommandHost_;
     std::unique_ptr<SolutionCommands> solutionCommands_;
+    std::unique_ptr<FrameSolutionHost> solutionHost_;
+    std::unique_ptr<FrameExplorerHost> explorerHost_;
+    std::unique_ptr<FrameBuildHost> buildHost_;
     ScanStop makefileStop_{false};
     std::unique_ptr<WorkerJobs> makefileJobs_;
     MakefileGeneratorHook previousGenerator_;
     MakefileScheduler previousScheduler_;
     bool makefileBusyShown_ = false;
     std::unique_ptr<BuildCommands> buildCommands_;
-    SolutionExplorer* explorer_ = nullptr;
     DebuggerFlags debugger_;
     std::string toolchainRoot_;
     std::set<int> handled_;  // commands with a handler here

@@ -1,0 +1,38 @@
+#pragma once
+// The main frame's parts as the solution explorer tree sees them.
+#include <functional>
+#include <string>
+
+#include "project/ui/frame_solution_hosts.h"
+#include "project/ui/solution_explorer.h"
+
+namespace corvane {
+
+class FrameExplorerHost : public SolutionExplorerHost {
+  public:
+    // endProgram closes the main window.
+    FrameExplorerHost(FileRoutes files, FramePanes& panes, SolutionCommands& commands,
+                      std::function<void()> endProgram)
+        : files_(std::move(files)),
+          panes_(panes),
+          commands_(commands),
+          endProgram_(std::move(endProgram)) {}
+
+    bool ChooseFilesToOpen(std::string& paths, const std::string& title, long flags, bool open,
+                           const std::string& filter) override;
+    OpenResult OpenDocumentFile(const std::string& path) override;
+    void ShowExplorerPane() override;
+    void ShowSolutionProperties() override;
+    void ShowProjectSettings() override {}
+    void SourceFileAdded(Project&, const std::string&) override {}
+    void SourceFileRemoved(Project&, const std::string&) override {}
+    void EndProgram() override;
+
+  private:
+    FileRoutes files_;
+    FramePanes& panes_;
+    SolutionCommands& commands_;
+    std::function<void()> endProgram_;
+};
+
+}  // namespace corvane
