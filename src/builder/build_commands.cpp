@@ -129,22 +129,25 @@ bool BuildCommands::SaveProjectForBuild(Project& project, BuildGoal goal,
 
 bool BuildCommands::FinishPreparing(const PreparedMakefile& makefile, BuildGoal goal,
                                     const std::string& title) {
+    // Cleared only now, so the build never counts as ended before make ran.
+    const bool started = StartPreparedBuild(makefile, goal, title);
     preparing_ = false;
+    if (!started) startDebugger_ = nullptr;
+    return started;
+}
+
+bool BuildCommands::StartPreparedBuild(const PreparedMakefile& makefile, BuildGoal goal,
+                                       const std::string& title) {
     Project* project = host_.ActiveProject();
     // Stopped meanwhile, or the solution or its active project changed.
-    if (stopRequested_ || !project || project->filePath != makefile.project->filePath) {
-        startDebugger_ = nullptr;
-        return false;
-    }
+    if (stopRequested_ || !project || project->filePath != makefile.project->filePath) return false;
     const MakefileResult result = makefile.result;
     if (result != MakefileResult::Written) project->ProjectModified = true;
     // A source that does not preprocess fails its scan; make on the Makefile
     // as it was then shows the compiler's error where errors belong.
     if (result != MakefileResult::Written &&
-        !(result == MakefileResult::ScanFailed && makefile.fitsProject)) {
-        startDebugger_ = nullptr;
+        !(result == MakefileResult::ScanFailed && makefile.fitsProject))
         return false;
-    }
     // Only now: the folders' names have been found to lie in the project.
     MakeDirectory(InProjectDirectory(*project, project->objectDir));
     MakeDirectory(InProjectDirectory(*project, project->outputDir));
@@ -168,7 +171,6 @@ bool BuildCommands::RunMake(Project& project, const std::string& makeCommand) {
     lastStartFailed_ = !runner.Start(BuildShellCommandLine(host_.ToolchainRoot(), lastMakeCommand_),
                                      project.directory);
     if (lastStartFailed_) {
-        startDebugger_ = nullptr;
         ShowMessage(kFailedToStart);
         return false;
     }

@@ -100,6 +100,8 @@ class BuildCommands {
     // the build may still go on.
     bool FinishPreparing(const PreparedMakefile& makefile, BuildGoal goal,
                          const std::string& title);
+    bool StartPreparedBuild(const PreparedMakefile& makefile, BuildGoal goal,
+                            const std::string& title);
     void WriteStartLines(const std::string& makeCommand);
     void BuildEnded(int exitStatus);
 

@@ -18,6 +18,9 @@ struct BuildOutcome {
 // own "*** ... Error 1" repeats an error already counted.
 void CountDiagnostic(std::string_view line, BuildOutcome& outcome);
 
+// The status bar while Makefiles are being made, before make starts.
+inline constexpr char kMakingMakefileStatus[] = "Making the Makefile...";
+
 // "Build succeeded", "Build stopped" (the build was stopped), or
 // "Build failed: N error(s), M warning(s)".
 std::string BuildOutcomeText(const BuildOutcome& outcome);

@@ -273,7 +273,8 @@ void CProcessRunner::EndProcessGroup(pid_t pid) {
 void CProcessRunner::ReapEndedLeader() {
     if (!leaderUnreaped_) return;
     leaderUnreaped_ = false;
-    if (!WaitForChildWithin(pid_.load(), std::chrono::milliseconds(0))) ReapLater(pid_.load());
+    // IsRunning saw it end: it is a zombie, reaped at once.
+    WaitForChild(pid_.load());
 }
 
 void CProcessRunner::ReleasePipes() {

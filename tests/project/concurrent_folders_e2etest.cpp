@@ -16,6 +16,8 @@
 #include "project/new_project.h"
 #include "project/project_test_support.h"
 #include "project/solution_workspace.h"
+#include "support/queued_bridge.h"
+#include "support/wait_until.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane {
@@ -86,7 +88,8 @@ TEST_F(ConcurrentFolders, EveryFileLandsInItsOwnProjectFolder) {
     built.ProjectModified = true;
     test::FakeBuildHost host;
     host.project = &built;
-    DirectUiBridge buildBridge;
+    // Completions and pane output run here, as on the main thread.
+    test::QueuedBridge buildBridge;
     auto pane = std::make_shared<test::RecordingPane>();
     WorkerJobs jobs(buildBridge);
     BuildCommands builds(host, buildBridge, pane, jobs);
@@ -112,10 +115,14 @@ TEST_F(ConcurrentFolders, EveryFileLandsInItsOwnProjectFolder) {
         created);
 
     loader_.WaitForLoader();
-    for (int i = 0; i < 6000 && builds.IsBuildRunning(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_FALSE(builds.IsBuildRunning()) << "the build did not end within a minute";
+    ASSERT_TRUE(test::WaitUntilWith([&] { return !builds.IsBuildRunning() && !jobs.Busy(); },
+                                    "the build to end",
+                                    [&] {
+                                        buildBridge.RunAll();
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                    }));
     builds.WaitForMonitor();
+    buildBridge.RunAll();
     const std::set<std::string> folders = watch.Stop();
 
     EXPECT_EQ(folders, std::set<std::string>{dir_ / "idle"});

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 
 #include "builder/build_monitor.h"
+#include "builder/build_outcome.h"
 #include "builder/makefile_generator.h"
 #include "builder/ui/output_pane.h"
 #include "editor/editor_control.h"
@@ -29,7 +30,8 @@ class BuildResultTest : public test::MainFrameFixture {
         frame_->SetStatusText("", 0);
         wxCommandEvent build(wxEVT_MENU, WxIdOfCommand(cmd::BuildProject));
         frame_->ProcessWindowEvent(build);
-        EXPECT_TRUE(WaitFor([&] { return !Status().empty(); }, "the build to end", kBuildDeadline));
+        EXPECT_TRUE(WaitFor([&] { return !Status().empty() && Status() != kMakingMakefileStatus; },
+                            "the build to end", kBuildDeadline));
         Pane().Flush();
         return Status();
     }

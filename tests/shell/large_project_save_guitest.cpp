@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "builder/build_outcome.h"
 #include "builder/makefile_generator.h"
 #include "project/project.h"
 #include "project/solution_file_format.h"
@@ -65,8 +66,9 @@ TEST_F(LargeProjectSaveTest, TheWindowAnswersWhileTheMakefileIsMade) {
     const fs::path solution = WriteLargeSolution(dir_.path() / "big");
     const fs::path makefile = dir_.path() / "big/Makefile.e";
     CreateFrame();
-    frame_->StartOpenSolution(solution.string());
-    ASSERT_TRUE(WaitFor([&] { return frame_->IsSolutionOpen(); }, "the solution to open"));
+    frame_->Solutions().StartOpenSolution(solution.string());
+    ASSERT_TRUE(
+        WaitFor([&] { return frame_->Solutions().IsSolutionOpen(); }, "the solution to open"));
     Settle();
 
     // A timer ticking every 5 ms measures how long the event loop is held.
@@ -81,7 +83,7 @@ TEST_F(LargeProjectSaveTest, TheWindowAnswersWhileTheMakefileIsMade) {
         ++ticks;
     });
 
-    frame_->ActiveProject()->ProjectModified = true;
+    frame_->Workspace().ActiveProject()->ProjectModified = true;
     wxCommandEvent save(wxEVT_MENU, WxIdOfCommand(cmd::SaveSolution));
     timer.Start(5);
     // Measured from the save on, once the timer ticks steadily.
@@ -92,7 +94,7 @@ TEST_F(LargeProjectSaveTest, TheWindowAnswersWhileTheMakefileIsMade) {
     frame_->ProcessWindowEvent(save);
     // The command has returned; the scans are still to come.
     EXPECT_FALSE(fs::exists(makefile));
-    ASSERT_TRUE(WaitFor([&] { return Status() == "Making the Makefile..."; },
+    ASSERT_TRUE(WaitFor([&] { return Status() == kMakingMakefileStatus; },
                         "the status bar to tell of the Makefile"));
     ASSERT_TRUE(
         WaitFor([&] { return Status().empty(); }, "the Makefile to be made", kScanDeadline));
@@ -100,7 +102,7 @@ TEST_F(LargeProjectSaveTest, TheWindowAnswersWhileTheMakefileIsMade) {
 
     const std::string text = test::ReadFileBytes(makefile);
     EXPECT_NE(text.find("src/f499.c"), std::string::npos);
-    EXPECT_FALSE(frame_->ActiveProject()->ProjectModified);
+    EXPECT_FALSE(frame_->Workspace().ActiveProject()->ProjectModified);
     EXPECT_TRUE(sink_->Messages().empty());
     // Some hundreds of ticks: the loop ran all through the scans.
     EXPECT_GT(ticks, 20);

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <utility>
 
+#include "builder/build_outcome.h"
 #include "builder/ui/frame_build_host.h"
 #include "builder/ui/output_pane.h"
 #include "common/main_thread_wait.h"
@@ -53,7 +54,6 @@ constexpr const char* kPlacementRecord = "MainWindowPlacement";
 constexpr const char* kViewLineNumberEntry = "m_bViewLineNumber";
 // The status bar's fields after the message area.
 constexpr int kMessageField = 0;
-constexpr char kMakingMakefilesText[] = "Making the Makefile...";
 constexpr int kCaretField = 1;
 constexpr int kCapsField = 2;
 constexpr int kNumField = 3;
@@ -314,7 +314,7 @@ void CMainFrame::UpdateStatusIndicators() {
     const bool makingMakefiles = makefileJobs_ && makefileJobs_->Busy();
     if (makingMakefiles != makefileBusyShown_) {
         makefileBusyShown_ = makingMakefiles;
-        show(kMessageField, makingMakefiles ? kMakingMakefilesText : "");
+        show(kMessageField, makingMakefiles ? kMakingMakefileStatus : "");
     }
 }
 
