@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a sanitized tree (scripts/build-sanitized.sh) and runs its unit and
-# gui labels under Xvfb. The first sanitizer report ends the reporting
-# program with a failure, so the run passes only with zero reports.
+# gui labels and the few e2e tests it builds, under Xvfb. The first sanitizer
+# report ends the reporting program with a failure, so the run passes only
+# with zero reports.
 # usage: scripts/test-sanitized.sh asan|tsan [ctest arguments, e.g. -R NAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,3 +37,4 @@ run_label() {  # run_label LABEL PARALLEL [VAR=VALUE...]
 extra=("$@")
 run_label unit "$(nproc)"
 run_label gui 1 "${gui_env[@]}"
+run_label e2e 1
