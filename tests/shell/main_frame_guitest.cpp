@@ -163,7 +163,7 @@ TEST_F(MainFrameGuiTest, CustomizeShowsAndHidesToolbars) {
     CustomizeDialog dialog(&frame, manager, *frame.GetMenuBar());
     // The toolbar list is the dialog's one check list box.
     std::function<wxCheckListBox*(wxWindow*)> find = [&](wxWindow* w) -> wxCheckListBox* {
-        if (auto* c = wxDynamicCast(w, wxCheckListBox)) return c;
+        if (auto* c = dynamic_cast<wxCheckListBox*>(w)) return c;
         for (auto* child : w->GetChildren())
             if (auto* c = find(child)) return c;
         return nullptr;
@@ -221,11 +221,12 @@ void ClickTab(wxAuiNotebook& book, size_t page) {
     }
 }
 
-// The notebooks that hold panes as their pages.
+// The notebooks that hold panes as their pages. (dynamic_cast, not
+// wxDynamicCast: that one casts down before it checks the class.)
 std::vector<wxAuiNotebook*> PaneNotebooks(CMainFrame& frame) {
     std::vector<wxAuiNotebook*> books;
     for (const auto& entry : PaneTable()) {
-        auto* book = wxDynamicCast(frame.Panes().Window(entry.id)->GetParent(), wxAuiNotebook);
+        auto* book = dynamic_cast<wxAuiNotebook*>(frame.Panes().Window(entry.id)->GetParent());
         if (book && std::find(books.begin(), books.end(), book) == books.end())
             books.push_back(book);
     }

@@ -74,7 +74,7 @@ TEST_F(ProductArtTest, ToolbarButtonsAndPaneTabsShowPictures) {
 
     for (const PaneEntry& entry : PaneTable()) {
         wxWindow* window = frame_->Panes().Window(entry.id);
-        if (auto* book = wxDynamicCast(window->GetParent(), wxAuiNotebook)) {
+        if (auto* book = dynamic_cast<wxAuiNotebook*>(window->GetParent())) {
             const int page = book->GetPageIndex(window);
             if (page == wxNOT_FOUND) continue;  // a closed tab
             EXPECT_TRUE(IsPicture(book->GetPageBitmap(static_cast<size_t>(page)))) << entry.caption;
