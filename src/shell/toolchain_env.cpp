@@ -46,9 +46,11 @@ bool FindToolchainRoot(const std::string& configuredRoot, const std::string& sup
     if (configuredRoot.empty()) return true;
     std::string candidate = configuredRoot;
     std::replace(candidate.begin(), candidate.end(), '\\', '/');
-    // A configured relative root is taken from where the IDE was started.
+    // A configured relative root is taken from where the IDE was started;
+    // this only reads that folder (on the main thread, at start-up).
     std::error_code ec;
-    if (!ToNativePath(candidate, std::filesystem::current_path(ec).string())) {
+    candidate = std::filesystem::absolute(candidate, ec).string();
+    if (ec || !ToNativePath(candidate, "")) {
         ShowMessage(ToolchainNotFoundMessage(supportContact));
         return false;
     }
