@@ -204,9 +204,9 @@ int CProcessRunner::Refill(char& byte) {
     return 1;
 }
 
-bool CProcessRunner::WaitForOutput(int timeoutMs) {
+bool CProcessRunner::WaitForOutput(int timeoutMs, int wakeFd) {
     if (pos_ < end_) return true;
-    pollfd fds[3];
+    pollfd fds[4];
     int count = 0;
     // A pipe at its end stays readable for ever; it would turn this wait
     // into a busy loop while a child lives on with its output closed.
@@ -216,6 +216,7 @@ bool CProcessRunner::WaitForOutput(int timeoutMs) {
     // Input the child did not take yet goes on as soon as it reads.
     if (hasPendingInput_.load() && inputWrite_.Valid())
         fds[count++] = {inputWrite_.Get(), POLLOUT, 0};
+    if (wakeFd >= 0) fds[count++] = {wakeFd, POLLIN, 0};
     if (count == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
         return false;
@@ -227,11 +228,15 @@ bool CProcessRunner::WaitForOutput(int timeoutMs) {
 }
 
 void CProcessRunner::Write(std::string_view text) {
+    if (!TryWrite(text)) ShowMessage("writechars Error");
+}
+
+bool CProcessRunner::TryWrite(std::string_view text) {
     {
         std::lock_guard lock(inputMutex_);
         pendingInput_.append(text);
     }
-    if (!FlushInput()) ShowMessage("writechars Error");
+    return FlushInput();
 }
 
 bool CProcessRunner::FlushInput() {

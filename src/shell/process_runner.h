@@ -9,7 +9,7 @@
 //
 // Threads: Start, Stop and Write belong to the main thread; ReadByte,
 // TakeBufferedOutput and WaitForOutput to the one worker that polls the
-// current run; IsRunning may be called from both. No call blocks, except
+// current run; IsRunning and TryWrite may be called from both. No call blocks, except
 // Stop, which gives the stopped programs a short moment to clean up (under
 // a second in all). Input the child does not read yet is kept and handed
 // on by the polling worker as the child reads.
@@ -67,13 +67,18 @@ class CProcessRunner {
     }
 
     // Waits at most timeoutMs for output (or for the child's end, which
-    // returns early as well). True when output is waiting.
-    bool WaitForOutput(int timeoutMs);
+    // returns early as well). True when output is waiting. A readable
+    // wakeFd (an eventfd of the reader's owner) ends the wait early too; the
+    // owner empties it.
+    bool WaitForOutput(int timeoutMs, int wakeFd = -1);
 
     // Hands text to the child's input without waiting: what the pipe does
     // not take now follows as the child reads. When the child's input is
     // gone, shows "writechars Error" and the run goes on.
     void Write(std::string_view text);
+    // The same without the message: false when the child's input is gone.
+    // Safe on the polling worker too (a reader that answers its child).
+    bool TryWrite(std::string_view text);
 
     // Ends the child and every program it started (its whole process
     // group): asks them to terminate, then kills what is left after a
