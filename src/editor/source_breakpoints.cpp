@@ -52,7 +52,7 @@ ToggleOutcome ToggleBreakpoint(CEditorControl& control, BreakpointKind kind,
 
     ToggleOutcome outcome;
     if (control.LineHasMarker(editorLine, MarkerOf(kind))) {
-        control.Send(SCI_MARKERDELETE, editorLine, MarkerOf(kind));
+        ClearBreakpointMarkers(control, editorLine);
         project->breakpoints.Remove(title, std::to_string(line));
         TellDebugger(debugger, "clear ", title, line);
         outcome = ToggleOutcome::Cleared;
@@ -65,6 +65,20 @@ ToggleOutcome ToggleBreakpoint(CEditorControl& control, BreakpointKind kind,
     }
     project->ProjectListModified = true;
     return outcome;
+}
+
+void ClearBreakpointMarkers(CEditorControl& control, int editorLine) {
+    for (int marker : {kBreakpointMarker, kHardwareBreakpointMarker})
+        while (control.LineHasMarker(editorLine, marker))
+            control.Send(SCI_MARKERDELETE, editorLine, marker);
+}
+
+bool MarkBreakpoint(CEditorControl& control, int editorLine, BreakpointKind kind) {
+    if (control.LineHasMarker(editorLine, kBreakpointMarker) ||
+        control.LineHasMarker(editorLine, kHardwareBreakpointMarker))
+        return false;
+    control.Send(SCI_MARKERADD, editorLine, MarkerOf(kind));
+    return true;
 }
 
 void PlaceBreakpointMarkers(CEditorControl& control, const BreakpointList& list,

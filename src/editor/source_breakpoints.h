@@ -28,6 +28,13 @@ ToggleOutcome ToggleBreakpoint(CEditorControl& control, BreakpointKind kind,
                                const std::string& title, bool documentModified, Project* project,
                                DebuggerCommands* debugger);
 
+// Removes both kinds of breakpoint marker from the line (0-based), every
+// copy: the component counts markers added twice.
+void ClearBreakpointMarkers(CEditorControl& control, int editorLine);
+// Adds the kind's marker unless the line carries a breakpoint marker
+// already; true when it added one.
+bool MarkBreakpoint(CEditorControl& control, int editorLine, BreakpointKind kind);
+
 // Marks every breakpoint the list holds for the document.
 void PlaceBreakpointMarkers(CEditorControl& control, const BreakpointList& list,
                             const std::string& title);

@@ -53,6 +53,7 @@ const std::map<int, EnableRule>& CommandRules() {
         {cmd::ToggleHardwareBreakpoint, R::Breakpoint},
         {cmd::StartDebugger, R::DebugStart},
         {cmd::StopDebugger, R::DebugStop},
+        {cmd::Interrupt, R::TargetRunning},
         {cmd::Next, R::Debug},
         {cmd::Step, R::Debug},
         {cmd::Continue, R::Debug},
@@ -124,6 +125,8 @@ bool IsEnabled(EnableRule rule, const FrameState& s) {
             return !s.debugActive && s.solutionOpen && !s.debugBusy;
         case EnableRule::DebugStop:
             return s.debugActive;
+        case EnableRule::TargetRunning:
+            return s.debugActive && s.debugBusy;
         case EnableRule::Debug:
             return s.debugActive && !s.debugBusy;
         case EnableRule::ProcessorView:

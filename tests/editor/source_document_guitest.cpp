@@ -272,6 +272,22 @@ TEST_F(SourceDocumentTest, BreakpointTogglesSetAndClearMarkersListAndDebugger) {
     EXPECT_FALSE(C(doc).AnyMarker(kBreakpointMarker));
 }
 
+// A marker that came twice (the component counts copies) still goes with
+// one toggle, and a line that already carries a breakpoint gets no second.
+TEST_F(SourceDocumentTest, OneToggleClearsAMarkerThatCameTwice) {
+    host_.project = &project_;
+    CCorvaneDoc* doc = Open("main.c", "a\nb\nc\n");
+    Caret(doc, 1);
+    ASSERT_EQ(V(doc).ToggleBreakpoint(BreakpointKind::Software), ToggleOutcome::Set);
+    EXPECT_FALSE(MarkBreakpoint(C(doc), 1, BreakpointKind::Software));
+    EXPECT_FALSE(MarkBreakpoint(C(doc), 1, BreakpointKind::Hardware));
+    C(doc).Send(sci::SCI_MARKERADD, 1, kBreakpointMarker);  // a copy made elsewhere
+    EXPECT_EQ(V(doc).ToggleBreakpoint(BreakpointKind::Software), ToggleOutcome::Cleared);
+    EXPECT_FALSE(C(doc).LineHasMarker(1, kBreakpointMarker));
+    EXPECT_TRUE(MarkBreakpoint(C(doc), 2, BreakpointKind::Hardware));
+    EXPECT_TRUE(C(doc).LineHasMarker(2, kHardwareBreakpointMarker));
+}
+
 TEST_F(SourceDocumentTest, F9KeyTogglesABreakpoint) {
     host_.project = &project_;
     CCorvaneDoc* doc = Open("main.c", "a\nb\n");

@@ -138,11 +138,12 @@ const std::vector<TopMenu>& MenuTable() {
         {"&Debug",
          {Item(32820, "&Start Debugger\tCtrl+F9"),
           Item(32890, "S&top Debugger\tShift+F9"),
+          Item(32930, "&Interrupt\tCtrl+Shift+F5"),
           Sep(),
           Item(32891, "Next(Over Function)\tF10"),
           Item(32892, "Step(into Function)\tF11"),
           Item(32893, "Continue\tF5"),
-          Item(32894, "Continue until Cursor"),
+          Item(32894, "Continue until Cursor\tF12"),
           Item(32895, "Jump to cursor and Run"),
           Item(32896, "Next Asm(one instruction)\tCtrl+F10"),
           Item(32897, "Step Asm(one instruction)\tCtrl+F11"),
@@ -282,6 +283,8 @@ std::vector<wxAcceleratorEntry> MainAccelerators() {
         {wxACCEL_NORMAL, WXK_F10, 32891},
         {wxACCEL_CTRL, WXK_F10, 32896},
         {wxACCEL_NORMAL, WXK_F11, 32892},
+        {wxACCEL_NORMAL, WXK_F12, 32894},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F5, 32930},
         {wxACCEL_CTRL, WXK_F11, 32897},
     };
     std::vector<wxAcceleratorEntry> entries;

@@ -54,6 +54,7 @@ const std::map<int, const char*>& CommandDrawings() {
         {32835, "project-settings"},
         {32820, "start-debugger"},
         {32890, "stop-debugger"},
+        {32930, "interrupt"},
         {57346, "breakpoint"},
         {32893, "continue"},
         {32892, "step-into"},
