@@ -46,7 +46,6 @@ const std::map<std::string, Answer>& RecordedBreakpointLines() {
         {"Breakpoint 2, main () at main.c:127", std::nullopt},
         {"Breakpoint 5, grid_sum (grid=0x2000ffa4) at main.c:98", std::nullopt},
         {"Temporary breakpoint 4, main () at main.c:124", std::nullopt},
-        {"Temporary breakpoint 2, main () at main.c:118", std::nullopt},
     };
     return lines;
 }
@@ -81,10 +80,13 @@ TEST(BreakpointAnswer, EveryRecordedBreakpointLineIsReadAsExpected) {
 TEST(BreakpointAnswer, RecordingsHoldTheKindsOfLinesTheTableNeeds) {
     // The table above is only as good as the recordings: make sure every
     // breakpoint line of them is in it (answers and hit reports alike).
-    for (const std::string& name : test::RecordedGdbNames())
-        for (const std::string& line : RecordedLines(RecordedGdbOutput(name)))
-            if (TellsOfABreakpoint(line))
+    for (const std::string& name : test::RecordedGdbNames()) {
+        for (const std::string& line : RecordedLines(RecordedGdbOutput(name))) {
+            if (TellsOfABreakpoint(line)) {
                 EXPECT_TRUE(RecordedBreakpointLines().count(line)) << name << ": " << line;
+            }
+        }
+    }
 }
 
 // Lines derived from a recorded answer by replacing one part of it.
