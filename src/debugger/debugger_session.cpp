@@ -1,5 +1,7 @@
 #include "debugger/debugger_session.h"
 
+#include "debugger/console_command.h"
+
 #include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -16,10 +18,6 @@ constexpr int kIdleWaitMs = 500;
 // Console text is reported in pieces of at most this size while output
 // keeps coming.
 constexpr size_t kConsoleBatch = 16 * 1024;
-
-bool AsksYesNo(std::string_view text) {
-    return text.find("(y or n)") != std::string_view::npos;
-}
 
 bool IsBreakpointLine(std::string_view line) {
     return line.starts_with("Breakpoint") || line.starts_with("Hardware assisted breakpoint");

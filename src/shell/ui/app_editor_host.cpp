@@ -1,11 +1,16 @@
 #include "shell/ui/app_editor_host.h"
 
+#include "debugger/ui/frame_debugger.h"
 #include "shell/ui/main_frame.h"
 
 namespace corvane {
 
 Project* AppEditorHost::ActiveProject() {
     return frame_ ? frame_->Workspace().ActiveProject() : nullptr;
+}
+
+DebuggerCommands* AppEditorHost::Debugger() {
+    return frame_ ? &frame_->DebuggerUi() : nullptr;
 }
 
 void AppEditorHost::ShowCaretPosition(const std::string& text) {

@@ -14,6 +14,7 @@ class AppEditorHost : public EditorHost {
 
     CEditorSettings& EditorSettings() override { return settings_; }
     Project* ActiveProject() override;
+    DebuggerCommands* Debugger() override;
     void ShowCaretPosition(const std::string& text) override;
 
   private:

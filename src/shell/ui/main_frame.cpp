@@ -21,6 +21,7 @@
 #include "common/maker_info.h"
 #include "common/menu_ids.h"
 #include "common/ui_bridge.h"
+#include "debugger/ui/frame_debugger.h"
 #include "editor/ui/corvane_doc.h"
 #include "editor/ui/open_source_documents.h"
 #include "project/project.h"
@@ -102,6 +103,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
     CreateBars();
     panes_ = std::make_unique<FramePanes>(manager_, this, PaneFont());
     CreateHosts();
+    CreateDebugger();
     RegisterPaneWindows();
     CreatePanes();
     StartMakefileJobs();
@@ -118,6 +120,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
 
 CMainFrame::~CMainFrame() {
     StopReceivingMessages();
+    debuggerUi_.reset();  // ends a debug session and its reader
     GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnFileOpen, this, wxID_OPEN);
     GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1,
                                  wxID_FILE9);
@@ -167,6 +170,17 @@ void CMainFrame::CreateHosts() {
     buildHost_ = std::make_unique<FrameBuildHost>(
         FrameBuildHost::Parts{*workspace_, *runner_, toolchainRoot_, debugger_.active, documents,
                               *panes_, context_.settings});
+}
+
+void CMainFrame::CreateDebugger() {
+    debuggerUi_ = std::make_unique<FrameDebugger>(
+        FrameDebugger::Parts{this, context_.bridge, debugger_, *workspace_, *GetDocumentManager(),
+                             *panes_, context_.openDocument,
+                             [this](std::function<void()> start) {
+                                 buildCommands_->BuildBeforeDebugging(std::move(start));
+                             },
+                             context_.installDir});
+    debuggerUi_->RegisterPaneWindows();
 }
 
 SolutionHost& CMainFrame::Solutions() {
@@ -219,6 +233,8 @@ void CMainFrame::BindCommands() {
         if (dialog.ShowModal() == wxID_OK) dialog.Apply();
     });
     BindCommand(cmd::About, [this] { ShowAbout(); });
+    debuggerUi_->BindCommands(
+        [this](int command, std::function<void()> handler) { BindCommand(command, handler); });
     BindCommand(cmd::Exit, [this] { Close(); });
     for (auto [command, stockId] : kDocumentManagerCommands)
         Bind(

@@ -17,6 +17,7 @@
 #include "builder/dependency_scan.h"
 #include "builder/line_navigation.h"
 #include "common/background_jobs.h"
+#include "debugger/debugger_flags.h"
 #include "project/solution_workspace.h"
 #include "project/ui/solution_command_host.h"
 #include "shell/frame_commands.h"
@@ -29,6 +30,7 @@ namespace corvane {
 class COutputPane;
 class CProcessRunner;
 class FrameBuildHost;
+class FrameDebugger;
 class FrameExplorerHost;
 class FramePanes;
 class FrameSolutionCommandHost;
@@ -57,14 +59,6 @@ struct FrameContext {
     std::function<bool(wxKeyCode key)> keyState;
 };
 
-// Flags of the debugger session that the enabling rules read; the session
-// sets them from its own threads.
-struct DebuggerFlags {
-    std::atomic<bool> active{false};
-    std::atomic<bool> busy{false};
-    std::atomic<bool> processorViews{false};
-};
-
 class CMainFrame : public MainFrameBase {
   public:
     CMainFrame(wxDocManager* manager, FrameContext context);
@@ -73,6 +67,7 @@ class CMainFrame : public MainFrameBase {
     SolutionWorkspace& Workspace() { return *workspace_; }
     CProcessRunner& Runner() { return *runner_; }
     DebuggerFlags& Debugger() { return debugger_; }
+    FrameDebugger& DebuggerUi() { return *debuggerUi_; }
     FramePanes& Panes() { return *panes_; }
     COutputPane* OutputPane(int paneId) const;
     BuildCommands& Builds() { return *buildCommands_; }
@@ -99,6 +94,8 @@ class CMainFrame : public MainFrameBase {
     // explorer reach the frame's parts.
     void CreateHosts();
     void CreatePanes();
+    // The debug session with its commands and panes.
+    void CreateDebugger();
     void BindCommands();
     void BindCommand(int command, std::function<void()> handler);
     void OnInternalIdle() override;
@@ -152,6 +149,7 @@ class CMainFrame : public MainFrameBase {
     bool makefileBusyShown_ = false;
     std::unique_ptr<BuildCommands> buildCommands_;
     DebuggerFlags debugger_;
+    std::unique_ptr<FrameDebugger> debuggerUi_;
     std::string toolchainRoot_;
     std::set<int> handled_;  // commands with a handler here
     int theme_ = 2;

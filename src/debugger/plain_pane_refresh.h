@@ -1,0 +1,39 @@
+#pragma once
+// The refresh of the watch-expression and disassembly panes as plain rows:
+// the debugger's answers as it printed them.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "debugger/synchronous_pane.h"
+
+namespace corvane {
+
+using PublishRows = std::function<void(std::vector<std::string> rows)>;
+
+// One "print" per watch expression; nothing at all without expressions.
+class WatchRowsRefresh : public SynchronousPaneRefresh {
+  public:
+    explicit WatchRowsRefresh(PublishRows publish) : publish_(std::move(publish)) {}
+    // From the main thread, at any time.
+    void SetExpressions(std::vector<std::string> expressions);
+    bool Refresh(PaneAsker& asker) override;
+
+  private:
+    PublishRows publish_;
+    std::mutex mutex_;
+    std::vector<std::string> expressions_;  // under mutex_
+};
+
+// The frame the target stopped in ("where 1"), then its disassembly.
+class DisassemblyRowsRefresh : public SynchronousPaneRefresh {
+  public:
+    explicit DisassemblyRowsRefresh(PublishRows publish) : publish_(std::move(publish)) {}
+    bool Refresh(PaneAsker& asker) override;
+
+  private:
+    PublishRows publish_;
+};
+
+}  // namespace corvane
