@@ -38,7 +38,8 @@ class MainFrameFixture : public testing::Test {
     }
 
     CMainFrame& CreateFrame() {
-        frame_ = ShowMainFrame(manager_, bridge_, store_, settings_, editor_, keyState_);
+        frame_ =
+            ShowMainFrame(manager_, bridge_, store_, settings_, editor_, keyState_, installDir_);
         editorHost_.SetFrame(frame_);
         SetEditorHost(&editorHost_);
         return *frame_;
@@ -96,6 +97,8 @@ class MainFrameFixture : public testing::Test {
     std::shared_ptr<MessageSink> previousSink_;
     // The lock keys as the frame sees them; the keyboard's when empty.
     std::function<bool(wxKeyCode)> keyState_;
+    // The program's folder as the frame sees it (pictures beside the program).
+    std::string installDir_ = "/nowhere/";
     wxDocManager* manager_ = nullptr;
     CMainFrame* frame_ = nullptr;
 };

@@ -19,7 +19,8 @@ namespace corvane::test {
 // after the frame) and shows it as the application's top window.
 inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, SettingsStore& store,
                                  AppSettings& settings, CEditorSettings& editor,
-                                 std::function<bool(wxKeyCode)> keyState = {}) {
+                                 std::function<bool(wxKeyCode)> keyState = {},
+                                 const std::string& installDir = "/nowhere/") {
     manager = new wxDocManager;
     RegisterSourceTemplate(*manager);
     // Files open as the application opens them: solutions through the frame,
@@ -34,8 +35,8 @@ inline CMainFrame* ShowMainFrame(wxDocManager*& manager, UiBridge& bridge, Setti
                           const std::string& filter) {
         return files->Choose(wxTheApp->GetTopWindow(), paths, title, flags, open, filter);
     };
-    auto* frame = new CMainFrame(manager, FrameContext{bridge, store, settings, editor, "/nowhere/",
-                                                       open, choose, keyState});
+    auto* frame = new CMainFrame(
+        manager, FrameContext{bridge, store, settings, editor, installDir, open, choose, keyState});
     *self = frame;
     wxTheApp->SetTopWindow(frame);
     frame->Show();
