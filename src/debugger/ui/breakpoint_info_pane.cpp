@@ -26,6 +26,8 @@ CBreakpointInfoPane::CBreakpointInfoPane(wxWindow* parent, BreakpointInfoActions
     tools_->Realize();
 
     rows_ = new wxListBox(this, wxID_ANY);
+    // The debugger lines its table up with blanks.
+    rows_->SetFont(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(tools_, 0, wxEXPAND);
     sizer->Add(rows_, 1, wxEXPAND);

@@ -105,7 +105,9 @@ def gif(frames):
     head += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01" + struct.pack("<H", 0) + b"\x00"  # loop for ever
     body = b""
     for img in frames:
-        body += b"\x21\xF9\x04\x00" + struct.pack("<H", DELAY_CS) + b"\x00\x00"
+        # Background pixels are transparent, so the picture sits on any
+        # dialog colour; each frame clears the last before it is drawn.
+        body += b"\x21\xF9\x04\x09" + struct.pack("<H", DELAY_CS) + bytes([BACKGROUND]) + b"\x00"
         body += b"\x2C" + struct.pack("<HHHHB", 0, 0, SIZE, SIZE, 0)
         pixels = [p for row in img for p in row]
         body += b"\x02" + sub_blocks(lzw(pixels, 2))
