@@ -16,7 +16,7 @@ export GDK_GL=disable
 export NO_AT_BRIDGE=1
 
 supp=$PWD/scripts/sanitizers
-gui_env=()  # the gui label's own settings: GTK's leaks at exit are known
+gui_env=()  # settings of the labels that start GTK: its leaks at exit are known
 case $kind in
   asan)
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
@@ -37,4 +37,4 @@ run_label() {  # run_label LABEL PARALLEL [VAR=VALUE...]
 extra=("$@")
 run_label unit "$(nproc)"
 run_label gui 1 "${gui_env[@]}"
-run_label e2e 1
+run_label e2e 1 "${gui_env[@]}"

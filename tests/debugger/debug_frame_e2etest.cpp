@@ -7,6 +7,7 @@
 
 #include "debugger/ui/breakpoint_info_pane.h"
 #include "debugger/ui/debug_console.h"
+#include "debugger/ui/debugger_exchange.h"
 #include "debugger/ui/frame_debugger.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_control.h"
@@ -169,6 +170,30 @@ TEST_F(DebugFrameTest, ADebugSessionOnTheBoardFromStartToStop) {
     EXPECT_TRUE(frame_->Panes().IsShown(pane::Build));
     EXPECT_TRUE(kit::NoProcessesLeftIn(folder_, "gdb-multiarch"));
     EXPECT_TRUE(kit::NoProcessesLeftIn(folder_, "qemu-system-arm"));
+}
+
+// A dialog's question waits for the answer with the window alive, gets the
+// whole answer at a stop, and gives up with a message when the target runs.
+TEST_F(DebugFrameTest, ADialogsQuestionIsAnsweredAtAStopAndGivenUpWhileTheTargetRuns) {
+    ASSERT_TRUE(Command(cmd::StartDebugger));
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the debugger's first prompt"));
+    ASSERT_TRUE(Run(cmd::Continue));
+    EXPECT_EQ(Debugger().Ask("ptype int"), "type = int");
+    EXPECT_EQ(Debugger().Ask("print g_ticks"), "$1 = 0x0");
+    EXPECT_TRUE(Idle());
+
+    TypeInConsole("delete");
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the prompt after delete"));
+    sink_->Clear();
+    EXPECT_EQ(AskDebugger(Debugger().Session(), frame_->Debugger(), bridge_, "continue",
+                          std::chrono::milliseconds(300)),
+              std::nullopt);
+    EXPECT_EQ(sink_->Messages(),
+              std::vector<std::string>{"The debugger did not answer \"continue\" in time."});
+    EXPECT_EQ(Debugger().Ask("ptype int"), std::nullopt) << "no question while the target runs";
+    ASSERT_TRUE(Command(cmd::Interrupt));
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the prompt after Interrupt"));
+    EXPECT_EQ(Debugger().Ask("ptype int"), "type = int");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "debugger/ui/breakpoint_list_dialog.h"
 #include "debugger/ui/debug_configuration_dialog.h"
 #include "debugger/ui/debug_console.h"
+#include "debugger/ui/debugger_exchange.h"
 #include "debugger/ui/plain_pane_rows.h"
 #include "debugger/ui/waiting_indicator.h"
 #include "editor/editor_control.h"
@@ -234,6 +235,10 @@ void FrameDebugger::StopDebugger() {
     parts_.panes.CloseDebugPanes();
     SyncOpenPanes();
     parts_.panes.Show(pane::Build);
+}
+
+std::optional<std::string> FrameDebugger::Ask(const std::string& command) {
+    return AskDebugger(*session_, parts_.flags, parts_.bridge, command);
 }
 
 // ---- commands ----

@@ -56,6 +56,8 @@ class FrameDebugger : public DebuggerCommands {
 
     void StartDebugger();
     void StopDebugger();
+    // A dialog's question to the stopped debugger; see AskDebugger.
+    std::optional<std::string> Ask(const std::string& command);
     DebuggerSession& Session() { return *session_; }
     WaitingIndicator& Indicator() { return *indicator_; }
     // The document title and line (from 1) that carry the arrow; line 0: none.
