@@ -216,6 +216,7 @@ void FrameDebugger::Launch() {
         return;
     }
     if (console_) console_->SetPrompt(std::string(*prompt));
+    for (const auto& reset : startResets_) reset();
     SyncOpenPanes();
     const DebuggerStart start{
         DebuggerCommandLine(project->core, project->outputDir + project->target),
@@ -235,6 +236,18 @@ void FrameDebugger::StopDebugger() {
     parts_.panes.CloseDebugPanes();
     SyncOpenPanes();
     parts_.panes.Show(pane::Build);
+}
+
+void FrameDebugger::Deliver(std::function<void()> task) {
+    events_->Deliver([task = std::move(task)](FrameDebugger&) { task(); });
+}
+
+void FrameDebugger::OnDebuggerStart(std::function<void()> reset) {
+    startResets_.push_back(std::move(reset));
+}
+
+wxWindow* FrameDebugger::PaneWindow(int windowId) {
+    return parts_.panes.Window(windowId);
 }
 
 std::optional<std::string> FrameDebugger::Ask(const std::string& command) {

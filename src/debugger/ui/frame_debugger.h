@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "debugger/breakpoint_list.h"
 #include "debugger/debugger_session.h"
+#include "debugger/ui/debug_pane_context.h"
 #include "editor/editor_host.h"
 #include "shell/open_document.h"
 
@@ -23,12 +25,13 @@ class CDebugConsole;
 class FramePanes;
 class PaneRowsTarget;
 class Project;
+class SettingsStore;
 class SolutionWorkspace;
 class UiBridge;
 class WaitingIndicator;
 class WatchRowsRefresh;
 
-class FrameDebugger : public DebuggerCommands {
+class FrameDebugger : public DebuggerCommands, private DebugPaneContext {
   public:
     struct Parts {
         wxWindow* frame;
@@ -41,6 +44,7 @@ class FrameDebugger : public DebuggerCommands {
         // Saves and rebuilds when needed, then runs the continuation.
         std::function<void(std::function<void()>)> buildBeforeDebugging;
         std::string installDir;  // ends in "/"
+        SettingsStore& store;
     };
     explicit FrameDebugger(Parts parts);
     ~FrameDebugger() override;
@@ -57,8 +61,8 @@ class FrameDebugger : public DebuggerCommands {
     void StartDebugger();
     void StopDebugger();
     // A dialog's question to the stopped debugger; see AskDebugger.
-    std::optional<std::string> Ask(const std::string& command);
-    DebuggerSession& Session() { return *session_; }
+    std::optional<std::string> Ask(const std::string& command) override;
+    DebuggerSession& Session() override { return *session_; }
     WaitingIndicator& Indicator() { return *indicator_; }
     // The document title and line (from 1) that carry the arrow; line 0: none.
     const std::string& ArrowTitle() const { return arrowTitle_; }
@@ -66,6 +70,16 @@ class FrameDebugger : public DebuggerCommands {
 
   private:
     class BridgedEvents;
+
+    // The panes' view of this debugger.
+    void Deliver(std::function<void()> task) override;
+    void OnDebuggerStart(std::function<void()> reset) override;
+    wxWindow* PaneWindow(int windowId) override;
+    wxWindow* Frame() override { return parts_.frame; }
+    SettingsStore& Store() override { return parts_.store; }
+    bool TargetStopped() const override { return CanTalk(); }
+    void AppendConsole(const std::string& text) override { OnConsoleText(text); }
+
     struct PendingBreak {
         std::string file;
         int line;
@@ -108,6 +122,7 @@ class FrameDebugger : public DebuggerCommands {
     std::string arrowTitle_;
     int arrowLine_ = 0;
     std::optional<PendingBreak> pendingBreak_;
+    std::vector<std::function<void()>> startResets_;
 };
 
 }  // namespace corvane

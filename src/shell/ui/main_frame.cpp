@@ -179,7 +179,7 @@ void CMainFrame::CreateDebugger() {
                              [this](std::function<void()> start) {
                                  buildCommands_->BuildBeforeDebugging(std::move(start));
                              },
-                             context_.installDir});
+                             context_.installDir, context_.store});
     debuggerUi_->RegisterPaneWindows();
 }
 
