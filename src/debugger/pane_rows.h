@@ -8,6 +8,12 @@
 
 namespace corvane {
 
+// A list pane's column: its title and width.
+struct ListColumn {
+    const char* title;
+    int width;
+};
+
 struct PaneRow {
     std::vector<std::string> cells;
     bool changed = false;  // drawn red

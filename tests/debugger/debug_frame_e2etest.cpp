@@ -7,6 +7,7 @@
 
 #include "debugger/ui/breakpoint_info_pane.h"
 #include "debugger/ui/debug_console.h"
+#include "debugger/ui/debug_list_pane.h"
 #include "debugger/ui/debugger_exchange.h"
 #include "debugger/ui/frame_debugger.h"
 #include "editor/editor_commands.h"
@@ -170,6 +171,34 @@ TEST_F(DebugFrameTest, ADebugSessionOnTheBoardFromStartToStop) {
     EXPECT_TRUE(frame_->Panes().IsShown(pane::Build));
     EXPECT_TRUE(kit::NoProcessesLeftIn(folder_, "gdb-multiarch"));
     EXPECT_TRUE(kit::NoProcessesLeftIn(folder_, "qemu-system-arm"));
+}
+
+// The processor-model views can be shown during a session and fill with
+// the model's tables after every stop.
+TEST_F(DebugFrameTest, TheProcessorViewsFillAfterEveryStop) {
+    EXPECT_FALSE(frame_->IsCommandEnabled(cmd::ViewPipeline)) << "no session yet";
+    ASSERT_TRUE(Command(cmd::StartDebugger));
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the debugger's first prompt"));
+    const std::pair<int, int> views[] = {{cmd::ViewPipeline, pane::Pipeline},
+                                         {cmd::ViewProcessorState, pane::ProcessorState},
+                                         {cmd::ViewDataAccess, pane::DataAccess},
+                                         {cmd::ViewFetchData, pane::FetchData},
+                                         {cmd::ViewInstructionQueue, pane::InstructionQueue}};
+    for (auto [command, paneId] : views) ASSERT_TRUE(Run(command));  // each fills at once
+    ASSERT_TRUE(Run(cmd::Continue));
+    ASSERT_TRUE(Run(cmd::StepInstruction));
+    for (auto [command, paneId] : views) {
+        auto* list = dynamic_cast<CDebugListPane*>(frame_->Panes().Window(paneId));
+        ASSERT_NE(list, nullptr) << paneId;
+        EXPECT_TRUE(WaitFor([&] { return !list->Rows().rows.empty(); },
+                            "rows in pane " + std::to_string(paneId)));
+        EXPECT_FALSE(list->Rows().rows.front().cells.front().starts_with("Error:"))
+            << list->Rows().rows.front().cells.front();
+    }
+    auto* state = dynamic_cast<CDebugListPane*>(frame_->Panes().Window(pane::ProcessorState));
+    EXPECT_EQ(state->Rows().rows.front().cells, (std::vector<std::string>{"core", "kestrel"}));
+    ASSERT_TRUE(Command(cmd::StopDebugger));
+    EXPECT_FALSE(frame_->IsCommandEnabled(cmd::ViewPipeline));
 }
 
 // A dialog's question waits for the answer with the window alive, gets the

@@ -11,11 +11,6 @@
 
 namespace corvane {
 
-struct ListColumn {
-    const char* title;
-    int width;
-};
-
 class CDebugListPane : public wxListCtrl {
   public:
     CDebugListPane(wxWindow* parent, const std::vector<ListColumn>& columns);

@@ -16,6 +16,7 @@
 #include "debugger/ui/debug_console.h"
 #include "debugger/ui/debugger_exchange.h"
 #include "debugger/ui/plain_pane_rows.h"
+#include "debugger/ui/processor_panes.h"
 #include "debugger/ui/waiting_indicator.h"
 #include "editor/editor_control.h"
 #include "editor/source_breakpoints.h"
@@ -127,6 +128,7 @@ void FrameDebugger::SetUpPanes() {
 }
 
 void FrameDebugger::RegisterPaneWindows() {
+    InstallProcessorPanes(*this);
     RegisterPaneFactory(pane::Debug, [this](wxWindow* parent, const wxFont& font) {
         console_ = new CDebugConsole(parent, font);
         console_->SetActions({[this] { return IsDebugging(); },
@@ -226,11 +228,14 @@ void FrameDebugger::Launch() {
         return;
     }
     events_->SetRun(session_->RunNumber());
+    // Every core of the table has the model's commands in its debugger.
+    parts_.flags.processorViews = true;
     indicator_->Show();
 }
 
 void FrameDebugger::StopDebugger() {
     session_->Stop();
+    parts_.flags.processorViews = false;
     indicator_->Hide();
     RemoveArrow();
     parts_.panes.CloseDebugPanes();
