@@ -14,77 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "debugger/breakpoint_list.h"
 #include "debugger/debugger_session.h"
 #include "debugger/startup_script.h"
+#include "gdb_alone.h"
 #include "shell/process_runner.h"
 
 namespace {
 
 using namespace corvane;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
-const std::string kPrompt = "(kestrel-gdb)";
-const char* const kTarget = "output/kestrel-blinky.elf";
-const char* const kPaneCommands[] = {"info locals\n", "info register\n", "backtrace\n",
-                                     "info breakpoint\n"};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-bool WriteScript(const std::string& folder) {
-    BreakpointList breakpoints;
-    breakpoints.Add("main.c", "121", BreakpointKind::Software);
-    const std::string script =
-        StartupScript(kPrompt, breakpoints,
-                      std::string("target remote | tessel-board kestrel ") + kTarget + "\r\nload");
-    return WriteStartupScript(folder, script);
-}
-
-// Reads until the prompt; false when the debugger ended.
-bool ReadToPrompt(CProcessRunner& gdb) {
-    const std::string prompt = "\x19" + kPrompt;
-    std::string tail;
-    char byte = '\0';
-    while (true) {
-        if (gdb.ReadByte(byte)) {
-            tail.push_back(byte);
-            if (tail.size() > prompt.size()) tail.erase(0, tail.size() - prompt.size());
-            if (tail == prompt) return true;
-            continue;
-        }
-        if (!gdb.IsRunning()) return false;
-        gdb.WaitForOutput(1000);
-    }
-}
-
-std::vector<double> GdbAlone(const std::string& folder, int steps) {
-    CProcessRunner gdb;
-    std::vector<double> times;
-    if (!gdb.Start(DebuggerCommandLine("kestrel", kTarget), folder) || !ReadToPrompt(gdb))
-        return times;
-    gdb.Write("continue\n");
-    ReadToPrompt(gdb);
-    for (int i = 0; i < steps; ++i) {
-        const auto start = Clock::now();
-        gdb.Write("stepi\n");
-        bool ok = ReadToPrompt(gdb);
-        for (const char* command : kPaneCommands) {
-            gdb.Write(command);
-            ok = ok && ReadToPrompt(gdb);
-        }
-        if (!ok) break;
-        times.push_back(MillisecondsSince(start));
-    }
-    gdb.Stop(kStoppedExitStatus);
-    return times;
-}
+const std::vector<std::string> kPaneCommands = {"info locals\n", "info register\n", "backtrace\n",
+                                                "info breakpoint\n"};
 
 class IdleCounter : public DebuggerEvents {
   public:
@@ -155,11 +96,11 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const int steps = argc > 2 ? std::atoi(argv[2]) : 100;
-    if (!WriteScript(folder)) {
+    if (!WriteExampleScript(folder)) {
         std::fprintf(stderr, "cannot write %s/gdbinit\n", folder.c_str());
         return 1;
     }
-    const auto alone = GdbAlone(folder, steps);
+    const auto alone = GdbAlone(folder, steps, "stepi\n", kPaneCommands);
     const auto session = ThroughTheSession(folder, steps);
     if (alone.size() != static_cast<size_t>(steps) ||
         session.size() != static_cast<size_t>(steps)) {
