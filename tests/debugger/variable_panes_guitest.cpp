@@ -115,6 +115,9 @@ class VariablePanesTest : public testing::Test {
         };
         actions.targetStopped = [this] { return stopped_; };
         pane_ = new CExpressionsPane(frame_, watch_, std::move(actions));
+        // The main frame disables the commands of these numbers that it does
+        // not know; the pane answers for its own.
+        frame_->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); });
         frame_->Show();
         test::HandleAllQueuedEvents();
     }
@@ -151,6 +154,7 @@ class VariablePanesTest : public testing::Test {
     std::string Enabled() {
         pane_->Tools()->UpdateWindowUI();
         const std::unique_ptr<wxMenu> menu = pane_->WatchMenu();
+        menu->UpdateUI(pane_);  // as when it pops up
         std::string enabled;
         for (int command :
              {kDeleteExpressionCommand, kAddExpressionCommand, kExpressionPropertyCommand}) {

@@ -49,25 +49,29 @@ CExpressionsPane::CExpressionsPane(wxWindow* parent, std::shared_ptr<WatchRefres
     BindCommand(kAddExpressionCommand, &CExpressionsPane::OnAdd);
     BindCommand(kDeleteExpressionCommand, &CExpressionsPane::OnDelete);
     BindCommand(kExpressionPropertyCommand, &CExpressionsPane::OnProperty);
-    tools_->Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasSelection()); },
-        WxIdOfCommand(kDeleteExpressionCommand));
-    tools_->Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanShowProperty()); },
-        WxIdOfCommand(kExpressionPropertyCommand));
     list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnActivated(); });
     Bind(wxEVT_CONTEXT_MENU, &CExpressionsPane::OnContextMenu, this);
     ShowValues();
 }
 
-// The toolbar's and the context menu's events are handled here and go no
-// further: the frame knows other commands by the same numbers.
+// The toolbar's and the context menu's events, and their update requests,
+// are handled here and go no further: the frame knows other commands by the
+// same numbers.
 void CExpressionsPane::BindCommand(int command, void (CExpressionsPane::*handler)()) {
     const int id = WxIdOfCommand(command);
     tools_->Bind(
         wxEVT_TOOL, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
     Bind(
         wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
+    auto update = [this, command](wxUpdateUIEvent& event) { event.Enable(IsEnabled(command)); };
+    tools_->Bind(wxEVT_UPDATE_UI, update, id);
+    Bind(wxEVT_UPDATE_UI, update, id);  // the context menu's items
+}
+
+bool CExpressionsPane::IsEnabled(int command) const {
+    if (command == kAddExpressionCommand) return true;
+    if (command == kDeleteExpressionCommand) return HasSelection();
+    return HasSelection() && actions_.targetStopped();
 }
 
 void CExpressionsPane::ShowValues() {
@@ -76,10 +80,6 @@ void CExpressionsPane::ShowValues() {
 
 bool CExpressionsPane::HasSelection() const {
     return list_->SelectedRow() >= 0;
-}
-
-bool CExpressionsPane::CanShowProperty() const {
-    return HasSelection() && actions_.targetStopped();
 }
 
 void CExpressionsPane::OnAdd() {
@@ -117,8 +117,6 @@ std::unique_ptr<wxMenu> CExpressionsPane::WatchMenu() const {
     auto menu = std::make_unique<wxMenu>();
     for (const WatchCommand& command : kCommands)
         menu->Append(WxIdOfCommand(command.command), command.text);
-    menu->Enable(WxIdOfCommand(kDeleteExpressionCommand), HasSelection());
-    menu->Enable(WxIdOfCommand(kExpressionPropertyCommand), CanShowProperty());
     return menu;
 }
 

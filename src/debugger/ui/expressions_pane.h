@@ -44,7 +44,7 @@ class CExpressionsPane : public wxPanel {
 
     CDebugListPane* List() const { return list_; }
     wxToolBar* Tools() const { return tools_; }
-    // The context menu "Watch", its commands enabled as they are now.
+    // The context menu "Watch"; the pane enables its items as it pops up.
     std::unique_ptr<wxMenu> WatchMenu() const;
     // Where the context menu opens for a request at screen position
     // (wxDefaultPosition: from the keyboard).
@@ -52,7 +52,7 @@ class CExpressionsPane : public wxPanel {
 
   private:
     bool HasSelection() const;
-    bool CanShowProperty() const;
+    bool IsEnabled(int command) const;
     void OnAdd();
     void OnDelete();
     void OnProperty();
