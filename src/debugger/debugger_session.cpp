@@ -125,6 +125,8 @@ bool DebuggerSession::IsPaneOpen(DebugPane pane) const {
 }
 
 void DebuggerSession::RequestRefresh(DebugPane pane) {
+    // The request's command is on its way as soon as the reader looks.
+    if (flags_.active) flags_.busy = true;
     requested_[Index(pane)] = true;
     anyRequest_ = true;
     Wake();

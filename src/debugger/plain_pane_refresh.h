@@ -1,8 +1,7 @@
 #pragma once
-// The refresh of the watch-expression and disassembly panes as plain rows:
-// the debugger's answers as it printed them.
+// The refresh of the disassembly pane as plain rows: the debugger's answers
+// as it printed them.
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,20 +10,6 @@
 namespace corvane {
 
 using PublishRows = std::function<void(std::vector<std::string> rows)>;
-
-// One "print" per watch expression; nothing at all without expressions.
-class WatchRowsRefresh : public SynchronousPaneRefresh {
-  public:
-    explicit WatchRowsRefresh(PublishRows publish) : publish_(std::move(publish)) {}
-    // From the main thread, at any time.
-    void SetExpressions(std::vector<std::string> expressions);
-    bool Refresh(PaneAsker& asker) override;
-
-  private:
-    PublishRows publish_;
-    std::mutex mutex_;
-    std::vector<std::string> expressions_;  // under mutex_
-};
 
 // The frame the target stopped in ("where 1"), then its disassembly.
 class DisassemblyRowsRefresh : public SynchronousPaneRefresh {

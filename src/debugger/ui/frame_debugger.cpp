@@ -17,6 +17,7 @@
 #include "debugger/ui/debugger_exchange.h"
 #include "debugger/ui/plain_pane_rows.h"
 #include "debugger/ui/processor_panes.h"
+#include "debugger/ui/variable_panes.h"
 #include "debugger/ui/waiting_indicator.h"
 #include "editor/editor_control.h"
 #include "editor/source_breakpoints.h"
@@ -116,10 +117,8 @@ void FrameDebugger::SetUpPanes() {
                 ShowPlainRows(d.parts_.panes.Window(windowId), rows);
             });
         };
-        if (info.pane == DebugPane::Watch) {
-            watch_ = std::make_shared<WatchRowsRefresh>(publish);
-            session_->SetRefresher(info.pane, watch_);
-        } else if (info.pane == DebugPane::Disassembly) {
+        if (info.pane == DebugPane::Watch) continue;  // the variable panes' own
+        if (info.pane == DebugPane::Disassembly) {
             session_->SetRefresher(info.pane, std::make_shared<DisassemblyRowsRefresh>(publish));
         } else {
             session_->SetParser(info.pane, std::make_shared<TextRowsParser>(publish));
@@ -129,6 +128,7 @@ void FrameDebugger::SetUpPanes() {
 
 void FrameDebugger::RegisterPaneWindows() {
     InstallProcessorPanes(*this);
+    InstallVariablePanes(*this);
     RegisterPaneFactory(pane::Debug, [this](wxWindow* parent, const wxFont& font) {
         console_ = new CDebugConsole(parent, font);
         console_->SetActions({[this] { return IsDebugging(); },

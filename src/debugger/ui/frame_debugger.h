@@ -29,7 +29,6 @@ class SettingsStore;
 class SolutionWorkspace;
 class UiBridge;
 class WaitingIndicator;
-class WatchRowsRefresh;
 
 class FrameDebugger : public DebuggerCommands, private DebugPaneContext {
   public:
@@ -116,7 +115,6 @@ class FrameDebugger : public DebuggerCommands, private DebugPaneContext {
     std::unique_ptr<BridgedEvents> events_;
     std::unique_ptr<DebuggerSession> session_;
     std::unique_ptr<WaitingIndicator> indicator_;
-    std::shared_ptr<WatchRowsRefresh> watch_;
     CDebugConsole* console_ = nullptr;
     std::string positionText_;
     std::string arrowTitle_;

@@ -33,6 +33,11 @@ seen ("run" on the remote target is refused outright);
 delete_with_confirm_on.txt shows the question gdb asks with confirm on, which
 it answers itself because its input is not a terminal.
 
+The answers about variables (locals, print, ptype, p/x) are recorded on a
+second copy, /tmp/corvane-rec/kestrel-scopes, whose main.c also holds a
+function with a shadowed local and a three-dimensional array (see
+with_scopes); examples/ itself is never changed.
+
 Every process started here (gdb, the board script, QEMU) is ended by its
 process id when the script finishes.
 """
@@ -79,22 +84,27 @@ def gdbinit(breakpoints, script):
     return text + "set radix 16\n"
 
 
-def build_copy(root):
-    if REC_DIR.exists():
-        shutil.rmtree(REC_DIR)
-    REC_DIR.parent.mkdir(parents=True, exist_ok=True)
-    shutil.copytree(root / "examples/kestrel-blinky", REC_DIR)
+def build_copy(root, folder=REC_DIR, edit_main=None):
+    """Copies the example to folder and builds it there; edit_main, if given,
+    rewrites the copy's main.c text first."""
+    if folder.exists():
+        shutil.rmtree(folder)
+    folder.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copytree(root / "examples/kestrel-blinky", folder)
+    if edit_main:
+        main_c = folder / "main.c"
+        main_c.write_text(edit_main(main_c.read_text()))
     subprocess.run(["xvfb-run", "-a", str(root / "build/bin/corvane"), "--build",
-                    str(REC_DIR / "kestrel-blinky.esl")], check=True)
-    if not (REC_DIR / TARGET).is_file():
+                    str(folder / "kestrel-blinky.esl")], check=True)
+    if not (folder / TARGET).is_file():
         sys.exit(f"record.py: the build made no {TARGET}")
 
 
 class Gdb:
-    def __init__(self):
+    def __init__(self, folder=REC_DIR):
         self.proc = subprocess.Popen(
             ["kestrel-elf-gdb", "-x", "gdbinit", "-nw", "-fullname", TARGET],
-            cwd=REC_DIR, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT, start_new_session=True)
         self.pending = b""
 
@@ -183,9 +193,9 @@ class Gdb:
         self.proc.wait(10)
 
 
-def run_session(out, steps):
+def run_session(out, steps, folder=REC_DIR):
     """steps: (file name, action) with action a command text or a callable."""
-    gdb = Gdb()
+    gdb = Gdb(folder)
     try:
         for name, action in steps:
             text = action(gdb) if callable(action) else gdb.command(action)
@@ -237,6 +247,74 @@ def quit_debugger(gdb):
         pass
     answer, gdb.pending = gdb.pending, b""
     return answer
+
+
+# A copy of the example whose main.c ends in a function with a shadowed
+# local and a three-dimensional array. main calls it before its last line
+# through a declaration on that same line, so no line of main moves and the
+# stored breakpoint keeps its place.
+SCOPES_DIR = REC_DIR.parent / "kestrel-scopes"
+SCOPES_FUNCTION = """
+int scopes(int n)
+{
+    int i = n;
+    int total = 0;
+    int cube[2][2][2] = {{{1, 2}, {3, 4}}, {{5, 6}, {7, 8}}};
+    {
+        int i = n * 2;
+        total += i;
+        total += cube[1][1][1];
+    }
+    return total + i;
+}
+"""
+
+
+def with_scopes(text):
+    call = '    uart_puts("done\\n");'
+    if call not in text:
+        sys.exit("record.py: main.c no longer ends with the \"done\" line")
+    text = text.replace(call, '    { int scopes(int n); scopes(round); } ' + call.strip())
+    return text + SCOPES_FUNCTION
+
+
+def line_of(folder, text):
+    """The 1-based line of main.c in folder that holds text."""
+    lines = (folder / "main.c").read_text().splitlines()
+    return next(number for number, line in enumerate(lines, 1) if text in line)
+
+
+def record_variables(root, out):
+    """Locals, watch and variable answers, on the copy with scopes()."""
+    build_copy(root, SCOPES_DIR, with_scopes)
+    breakpoints, script = read_project(SCOPES_DIR / "kestrel-blinky.epj")
+    (SCOPES_DIR / "gdbinit").write_bytes(gdbinit(breakpoints, script).encode("latin-1"))
+    inner = line_of(SCOPES_DIR, "total += i;")
+    run_session(out, [
+        (None, startup),
+        (None, "delete"),
+        (None, "tbreak led_set"),
+        (None, "continue"),
+        ("info_locals_none", "info locals"),
+        (None, f"tbreak main.c:{inner}"),
+        (None, "continue"),
+        ("info_locals_shadowed", "info locals"),
+        (None, "next"),
+        ("info_locals_shadowed_next", "info locals"),
+        ("ptype_int", "ptype total"),
+        ("p_x_int", "p/x total"),
+        ("ptype_3d_array", "ptype cube"),
+        ("p_x_3d_array", "p/x cube"),
+        ("print_global", "print g_ticks"),
+        ("print_unknown_symbol", "print nosuchvar"),
+        ("print_syntax_error", "print 1 +"),
+        ("p_x_unknown_symbol", "p/x nosuchvar"),
+        ("ptype_unknown_symbol", "ptype nosuchvar"),
+        (None, "up"),
+        ("ptype_2d_array", "ptype grid"),
+        ("p_x_2d_array", "p/x grid"),
+        ("ptype_struct", "ptype led"),
+    ], SCOPES_DIR)
 
 
 def main():
@@ -293,6 +371,7 @@ def main():
         ("info_register_after_board_killed", "info register"),
         ("quit", quit_debugger),
     ])
+    record_variables(root, out)
 
 
 if __name__ == "__main__":
