@@ -56,7 +56,10 @@ class DebugFrameTest : public MainFrameFixture {
     // Gives a run-control command and waits until its stop has been shown.
     [[nodiscard]] testing::AssertionResult Run(int command) {
         if (auto given = Command(command); !given) return given;
-        return WaitFor([&] { return Idle(); }, "the stop after command " + std::to_string(command));
+        auto stopped =
+            WaitFor([&] { return Idle(); }, "the stop after command " + std::to_string(command));
+        Settle();  // what the reader reported before the stop was told
+        return stopped;
     }
     std::string Arrow() {
         return Debugger().ArrowTitle() + ":" + std::to_string(Debugger().ArrowLine());
@@ -161,8 +164,9 @@ TEST_F(DebugFrameTest, ADebugSessionOnTheBoardFromStartToStop) {
         },
         "the firmware's last line"));
     ASSERT_TRUE(Command(cmd::Interrupt));
+    ASSERT_TRUE(WaitFor([&] { return Debugger().ArrowTitle() == "start.S"; },
+                        "the arrow in start.S after Interrupt (" + Arrow() + ")"));
     ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the prompt after Interrupt"));
-    EXPECT_TRUE(Debugger().ArrowTitle() == "start.S") << Arrow();
 
     ASSERT_TRUE(Command(cmd::StopDebugger));
     EXPECT_FALSE(frame_->Debugger().active);
