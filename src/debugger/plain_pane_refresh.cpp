@@ -24,13 +24,4 @@ bool WatchRowsRefresh::Refresh(PaneAsker& asker) {
     return true;
 }
 
-bool DisassemblyRowsRefresh::Refresh(PaneAsker& asker) {
-    auto frame = asker.Ask("where 1\n");
-    if (!frame) return false;
-    auto code = asker.Ask("disassemble\n");
-    if (!code) return false;
-    publish_(std::move(*code));
-    return true;
-}
-
 }  // namespace corvane

@@ -1,5 +1,5 @@
 #pragma once
-// The refresh of the watch-expression and disassembly panes as plain rows:
+// The refresh of the watch-expression pane as plain rows:
 // the debugger's answers as it printed them.
 #include <functional>
 #include <mutex>
@@ -24,16 +24,6 @@ class WatchRowsRefresh : public SynchronousPaneRefresh {
     PublishRows publish_;
     std::mutex mutex_;
     std::vector<std::string> expressions_;  // under mutex_
-};
-
-// The frame the target stopped in ("where 1"), then its disassembly.
-class DisassemblyRowsRefresh : public SynchronousPaneRefresh {
-  public:
-    explicit DisassemblyRowsRefresh(PublishRows publish) : publish_(std::move(publish)) {}
-    bool Refresh(PaneAsker& asker) override;
-
-  private:
-    PublishRows publish_;
 };
 
 }  // namespace corvane

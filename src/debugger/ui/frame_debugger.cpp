@@ -15,6 +15,7 @@
 #include "debugger/ui/debug_configuration_dialog.h"
 #include "debugger/ui/debug_console.h"
 #include "debugger/ui/debugger_exchange.h"
+#include "debugger/ui/machine_panes.h"
 #include "debugger/ui/plain_pane_rows.h"
 #include "debugger/ui/waiting_indicator.h"
 #include "editor/editor_control.h"
@@ -118,15 +119,14 @@ void FrameDebugger::SetUpPanes() {
         if (info.pane == DebugPane::Watch) {
             watch_ = std::make_shared<WatchRowsRefresh>(publish);
             session_->SetRefresher(info.pane, watch_);
-        } else if (info.pane == DebugPane::Disassembly) {
-            session_->SetRefresher(info.pane, std::make_shared<DisassemblyRowsRefresh>(publish));
-        } else {
+        } else if (info.reading == PaneReading::Response) {
             session_->SetParser(info.pane, std::make_shared<TextRowsParser>(publish));
         }
     }
 }
 
 void FrameDebugger::RegisterPaneWindows() {
+    InstallMachinePanes(*this);
     RegisterPaneFactory(pane::Debug, [this](wxWindow* parent, const wxFont& font) {
         console_ = new CDebugConsole(parent, font);
         console_->SetActions({[this] { return IsDebugging(); },
