@@ -45,6 +45,11 @@ class MachinePanesTest : public MainFrameFixture {
         frame_->ProcessWindowEvent(event);
         return testing::AssertionSuccess();
     }
+    // Shows a pane once the debugger is free to fill it.
+    [[nodiscard]] testing::AssertionResult Show(int command) {
+        if (auto idle = WaitFor([&] { return Idle(); }, "the prompt"); !idle) return idle;
+        return Command(command);
+    }
     [[nodiscard]] testing::AssertionResult Run(int command) {
         if (auto given = Command(command); !given) return given;
         return WaitFor([&] { return Idle(); }, "the stop after command " + std::to_string(command));
@@ -54,6 +59,10 @@ class MachinePanesTest : public MainFrameFixture {
         wxWindow* window = frame_->Panes().Window(paneId);
         if (auto* memory = dynamic_cast<CMemoryPane*>(window)) return memory->List();
         return *dynamic_cast<CDebugListPane*>(window);
+    }
+    std::string Console() {
+        auto* console = dynamic_cast<wxTextCtrl*>(frame_->Panes().Window(pane::Debug));
+        return console ? std::string(console->GetValue().utf8_str()) : "";
     }
     CMemoryPane& Memory() {
         return *dynamic_cast<CMemoryPane*>(frame_->Panes().Window(pane::Memory));
@@ -97,7 +106,7 @@ TEST_F(MachinePanesTest, TheCurrentInstructionAndTheRegistersFollowSingleSteps) 
     ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the debugger's first prompt"));
     ASSERT_TRUE(Run(cmd::Continue));  // the stored breakpoint, main.c:121
     for (int show : {cmd::ViewRegisters, cmd::ViewBackTrace, cmd::ViewDisassembly})
-        ASSERT_TRUE(Command(show));
+        ASSERT_TRUE(Show(show));
     ASSERT_TRUE(WaitFor([&] { return CurrentInstruction() == "0x00000368 <+40>"; },
                         "the breakpoint's instruction in red"));
     EXPECT_EQ(RedRows(pane::Disassembly), 1u);
@@ -142,7 +151,7 @@ TEST_F(MachinePanesTest, AHalfwordEditedInTheMemoryPaneChangesTheTarget) {
     ASSERT_TRUE(Command(cmd::StartDebugger));
     ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the debugger's first prompt"));
     ASSERT_TRUE(Run(cmd::Continue));
-    ASSERT_TRUE(Command(cmd::ViewMemory));
+    ASSERT_TRUE(Show(cmd::ViewMemory));
     // g_delay_loops and g_ticks start the RAM.
     Memory().AddressField().SetInsertionPoint(0);
     Type(Memory().AddressField(), "2");
@@ -156,20 +165,22 @@ TEST_F(MachinePanesTest, AHalfwordEditedInTheMemoryPaneChangesTheTarget) {
         "four rows of RAM"));
     EXPECT_EQ(List(pane::Memory).Rows().rows[0].cells[1], "0x01f4") << "g_delay_loops is 500";
 
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the prompt after reading"));
     List(pane::Memory).SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     InNextModal<CMemoryEditDialog>([](CMemoryEditDialog& dialog) {
         dialog.Field(2).SetValue("0x0007");  // the low halfword of g_ticks
         dialog.EndModal(wxID_OK);
     });
     Press(kEditSelectedMemoryCommand);
-    EXPECT_TRUE(Idle());
-    EXPECT_EQ(frame_->DebuggerUi().Ask("print g_ticks"), "$1 = 0x7");
+    EXPECT_NE(Console().find("\n$1 = 0x7\n(kestrel-gdb)"), std::string::npos) << Console();
     ASSERT_TRUE(WaitFor(
         [&] {
             const auto& rows = List(pane::Memory).Rows().rows;
             return !rows.empty() && rows[0].cells[3] == "0x0007";
         },
         "the pane read again"));
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the prompt after reading again"));
+    EXPECT_EQ(frame_->DebuggerUi().Ask("print g_ticks"), "$2 = 0x7");
     const PaneRow& row = List(pane::Memory).Rows().rows[0];
     EXPECT_EQ(row.changedCells, (std::vector<bool>{false, false, false, true, false, false, false,
                                                    false, false, false}));

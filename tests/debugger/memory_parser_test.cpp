@@ -59,7 +59,9 @@ TEST_F(MemoryParserTest, EveryLineIsAnAddressEightHalfwordsAndTheirCharacters) {
     for (const Case& c : cases) {
         const PaneRows rows = Answer(c.recording);
         ASSERT_EQ(rows.rows.size(), c.rows) << c.recording;
-        if (c.rows) EXPECT_EQ(rows.rows[0].cells, c.first) << c.recording;
+        if (c.rows) {
+            EXPECT_EQ(rows.rows[0].cells, c.first) << c.recording;
+        }
         for (const PaneRow& row : rows.rows) EXPECT_FALSE(row.changed) << c.recording;
     }
 }

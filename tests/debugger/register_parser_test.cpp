@@ -64,7 +64,7 @@ TEST_F(RegisterParserTest, RegistersAStepChangedAreRed) {
     // The next answer with the same values draws them black again.
     const PaneRows again = Answer("info_register_after_stepi");
     for (const PaneRow& row : again.rows) EXPECT_FALSE(row.changed) << row.cells[0];
-    EXPECT_EQ(again.rows, [&] {
+    EXPECT_EQ(again, [&] {
         PaneRows black = after;
         for (PaneRow& row : black.rows) row.changed = false;
         return black;
@@ -92,7 +92,7 @@ TEST(RegisterLineTest, FieldsAreCutToTheirLimits) {
     EXPECT_EQ(entry->name, "a_very_long");
     EXPECT_EQ(entry->hex, "0x0123456789abcdef0");
     EXPECT_EQ(entry->natural, "1");
-    EXPECT_EQ(DecimalValue(*entry), "1") << "too long for a number: the natural value";
+    EXPECT_EQ(DecimalValue(*entry), "1311768467463790320") << "from the hex value as cut";
 }
 
 }  // namespace
