@@ -60,6 +60,14 @@ class MachinePanesTest : public MainFrameFixture {
         if (auto* memory = dynamic_cast<CMemoryPane*>(window)) return memory->List();
         return *dynamic_cast<CDebugListPane*>(window);
     }
+    std::string MemoryText() {
+        std::string text;
+        for (const PaneRow& row : List(pane::Memory).Rows().rows) {
+            for (const std::string& cell : row.cells) text += cell + "|";
+            text += "\n";
+        }
+        return text;
+    }
     std::string Console() {
         auto* console = dynamic_cast<wxTextCtrl*>(frame_->Panes().Window(pane::Debug));
         return console ? std::string(console->GetValue().utf8_str()) : "";
@@ -152,6 +160,11 @@ TEST_F(MachinePanesTest, AHalfwordEditedInTheMemoryPaneChangesTheTarget) {
     ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the debugger's first prompt"));
     ASSERT_TRUE(Run(cmd::Continue));
     ASSERT_TRUE(Show(cmd::ViewMemory));
+    // The fields start at the vector table, four rows.
+    ASSERT_TRUE(WaitFor([&] { return Idle() && List(pane::Memory).Rows().rows.size() == 4; },
+                        "the first read"))
+        << MemoryText();
+    EXPECT_EQ(List(pane::Memory).Rows().rows[0].cells[0], "0x0 <vector_table>");
     // g_delay_loops and g_ticks start the RAM.
     Memory().AddressField().SetInsertionPoint(0);
     Type(Memory().AddressField(), "2");
@@ -162,7 +175,8 @@ TEST_F(MachinePanesTest, AHalfwordEditedInTheMemoryPaneChangesTheTarget) {
             const auto& rows = List(pane::Memory).Rows().rows;
             return rows.size() == 4 && rows[0].cells[0] == "0x20000000 <g_delay_loops>";
         },
-        "four rows of RAM"));
+        "four rows of RAM"))
+        << MemoryText();
     EXPECT_EQ(List(pane::Memory).Rows().rows[0].cells[1], "0x01f4") << "g_delay_loops is 500";
 
     ASSERT_TRUE(WaitFor([&] { return Idle(); }, "the prompt after reading"));
