@@ -73,19 +73,16 @@ void MemoryParser::Take(std::string_view line) {
     }
 }
 
-// A halfword is red when the previous answer showed another value at the
-// same address.
+// A row is red when one of its halfwords differs from the previous answer's
+// at the same address (the toolkit's virtual list colours whole rows).
 void MemoryParser::MarkChanges() {
     std::unordered_map<std::string, const PaneRow*> before;
     for (const PaneRow& row : previous_) before.emplace(row.cells[0], &row);
     for (PaneRow& row : rows_) {
         const auto found = before.find(row.cells[0]);
         if (found == before.end()) continue;
-        row.changedCells.assign(row.cells.size(), false);
-        for (size_t i = 1; i <= kMemoryRowHalfwords; ++i) {
-            row.changedCells[i] = row.cells[i] != found->second->cells[i];
-            row.changed = row.changed || row.changedCells[i];
-        }
+        for (size_t i = 1; i <= kMemoryRowHalfwords; ++i)
+            row.changed = row.changed || row.cells[i] != found->second->cells[i];
     }
 }
 

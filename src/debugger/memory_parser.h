@@ -1,7 +1,7 @@
 #pragma once
 // The Memory pane's answer (the examine command "x/…xh"): one row per line,
-// an address, eight halfwords and their sixteen characters; halfwords that
-// differ from the previous answer's at the same address are drawn red.
+// an address, eight halfwords and their sixteen characters; a row whose
+// halfwords differ from the previous answer's at the same address is red.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -11,9 +11,6 @@ namespace corvane {
 struct PaneRow {
     std::vector<std::string> cells;
     bool changed = false;  // drawn red
-    // Cells drawn red one by one (a memory row whose halfwords changed);
-    // when empty, `changed` colours the whole row.
-    std::vector<bool> changedCells;
     bool operator==(const PaneRow&) const = default;
 };
 

@@ -5,39 +5,33 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kAddressMask = "0xHHHHHHH0";
-
-TEST(HexMaskTest, DigitsGoOnlyToTheTypablePositions) {
+TEST(HexMaskTest, AnEditIsPutBackIntoTheMasksShape) {
     struct Case {
-        MaskedText now;
-        char typed;
-        std::optional<MaskedText> next;
+        const char* mask;
+        const char* edited;
+        std::optional<std::string> text;
     };
     const Case cases[] = {
-        {{"0x00000000", 0}, '2', MaskedText{"0x20000000", 3}},  // skips the fixed "0x"
-        {{"0x20000000", 3}, 'F', MaskedText{"0x2F000000", 4}},
-        {{"0x20000000", 8}, 'a', MaskedText{"0x200000a0", 9}},
-        {{"0x20000000", 9}, '1', std::nullopt},  // the last "0" is fixed
-        {{"0x20000000", 3}, 'g', std::nullopt},
-        {{"0x20000000", 3}, ';', std::nullopt},
-        {{"0x2000", 3}, '1', std::nullopt},  // not the mask's length
+        // "2" typed after "0x" pushes a digit out at the end.
+        {"0xHHHHHHH0", "0x200000000", "0x20000000"},
+        {"0xHHHHHHH0", "0x2000ff000", "0x2000ff00"},
+        // The last "0" is fixed: a digit typed at the end goes.
+        {"0xHHHHHHH0", "0x000000005", "0x00000000"},
+        {"0xHHHHHHH0", "0x2000ffe5", "0x2000ffe0"},
+        // A deleted digit becomes 0 at the end.
+        {"0xHHHHHHH0", "0x200000", "0x20000000"},
+        {"0xHHHHHHH0", "0x", "0x00000000"},
+        {"0xHHHHHHH0", "0xABCDEF10", "0xABCDEF10"},
+        // Anything else keeps the previous text.
+        {"0xHHHHHHH0", "20x00000000", std::nullopt},
+        {"0xHHHHHHH0", "x00000000", std::nullopt},
+        {"0xHHHHHHH0", "0x2g000000", std::nullopt},
+        {"0xHHHHHHH0", "0x0;quit", std::nullopt},
+        {"0xH", "0xf4", "0xf"},
+        {"0xH", "0x", "0x0"},
+        {"0xHHHH", "0x12345", "0x1234"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TypeInMask(kAddressMask, c.now, c.typed), c.next)
-            << c.now.text << " at " << c.now.caret << " typing " << c.typed;
-}
-
-TEST(HexMaskTest, ErasingSetsADigitBackToZero) {
-    EXPECT_EQ(EraseInMask(kAddressMask, {"0x2F000000", 4}, false), (MaskedText{"0x20000000", 3}));
-    EXPECT_EQ(EraseInMask(kAddressMask, {"0x2F000000", 2}, false), std::nullopt);
-    EXPECT_EQ(EraseInMask(kAddressMask, {"0x2F000000", 0}, true), (MaskedText{"0x0F000000", 3}));
-    EXPECT_EQ(EraseInMask(kAddressMask, {"0x2F00000a", 9}, true), std::nullopt);
-    EXPECT_EQ(EraseInMask("0xH", {"0xf", 3}, false), (MaskedText{"0x0", 2}));
-}
-
-TEST(HexMaskTest, StartsWithZerosInTheTypablePositions) {
-    EXPECT_EQ(MaskZero(kAddressMask), "0x00000000");
-    EXPECT_EQ(MaskZero("0xHHHH"), "0x0000");
+    for (const Case& c : cases) EXPECT_EQ(FitMask(c.mask, c.edited), c.text) << c.edited;
 }
 
 }  // namespace

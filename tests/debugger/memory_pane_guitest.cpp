@@ -56,15 +56,12 @@ class MemoryPaneTest : public testing::Test {
         test::HandleAllQueuedEvents();
     }
 
-    static void Key(wxWindow& field, int code, wxChar unicode) {
-        wxKeyEvent event(wxEVT_CHAR);
-        event.m_keyCode = code;
-        event.m_uniChar = unicode;
-        event.SetEventObject(&field);
-        field.ProcessWindowEvent(event);
-    }
+    // Types the text at the field's insertion point, one key after the other.
     static void Type(CMaskedHexField& field, const std::string& keys) {
-        for (char key : keys) Key(field, key, static_cast<wxChar>(key));
+        for (char key : keys) {
+            field.WriteText(wxString(key));
+            test::HandleAllQueuedEvents();
+        }
     }
     void Select(long row) {
         pane_->List().SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -90,16 +87,22 @@ TEST_F(MemoryPaneTest, TypingInTheFieldsBuildsTheMemoryCommand) {
     EXPECT_EQ(commands_.back(), "x/32xh 0x00000000\n");
 
     CMaskedHexField& address = pane_->AddressField();
-    address.SetInsertionPoint(0);
+    address.SetInsertionPoint(2);
     Type(address, "2g;0001");  // letters beyond f and punctuation are refused
     EXPECT_EQ(address.Text(), "0x20001000");
     EXPECT_EQ(commands_.back(), "x/32xh 0x20001000\n");
+    const size_t sent = commands_.size();
+    address.SetInsertionPoint(0);
+    Type(address, "7");
+    EXPECT_EQ(address.Text(), "0x20001000") << "the fixed 0x stays";
+    EXPECT_EQ(commands_.size(), sent) << "nothing changed";
 
     CMaskedHexField& size = pane_->SizeField();
     size.SetInsertionPoint(2);
     Type(size, "F");
+    EXPECT_EQ(size.Text(), "0xF");
     EXPECT_EQ(commands_.back(), "x/120xh 0x20001000\n");
-    Key(size, WXK_BACK, WXK_NONE);
+    size.Remove(2, 3);  // Backspace
     EXPECT_EQ(size.Text(), "0x0");
     EXPECT_EQ(commands_.back(), "x/32xh 0x20001000\n") << "a size of 0 reads four rows";
 }
@@ -110,7 +113,7 @@ TEST_F(MemoryPaneTest, EditingARowWritesTheChangedHalfwordsAndReadsAgain) {
     test::InNextModal<CMemoryEditDialog>([](CMemoryEditDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Memory Edit");
         EXPECT_EQ(dialog.Field(0).Text(), "0x01f4");
-        dialog.Field(2).SetInsertionPoint(2);
+        dialog.Field(2).SetSelection(2, 6);
         Type(dialog.Field(2), "0007");
         dialog.EndModal(wxID_OK);
     });
@@ -139,31 +142,6 @@ TEST_F(MemoryPaneTest, NothingIsWrittenWithoutAnEditableRowOrAStoppedTarget) {
     EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_TRUE(asked_.empty());
     EXPECT_EQ(reads_, 0);
-}
-
-// Exposes the colours the list draws its cells in.
-class ProbedList : public CDebugListPane {
-  public:
-    using CDebugListPane::CDebugListPane;
-    bool Red(long item, long column) const {
-        const wxItemAttr* attr = OnGetItemColumnAttr(item, column);
-        return attr && attr->GetTextColour() == *wxRED;
-    }
-};
-
-TEST_F(MemoryPaneTest, OnlyTheHalfwordsThatChangedAreRed) {
-    auto* list = new ProbedList(frame_, {{"Address", 80}, {"0x0", 50}});
-    list->SetRows(MemoryRows({"x_32xh_ram", "x_32xh_ram_next_round"}));
-    // g_ticks, the halfword at 0x20000004, counted one more round.
-    for (long column = 0; column < 10; ++column)
-        EXPECT_EQ(list->Red(0, column), column == 3) << column;
-    EXPECT_FALSE(list->Red(1, 1));
-
-    PaneRows whole;
-    whole.rows = {{{"pc", "0x380", "896"}, true}, {{"sp", "0x2000ff90", "536936336"}, false}};
-    list->SetRows(whole);
-    EXPECT_TRUE(list->Red(0, 2)) << "a changed register is red in every cell";
-    EXPECT_FALSE(list->Red(1, 0));
 }
 
 }  // namespace

@@ -76,14 +76,12 @@ TEST_F(MemoryParserTest, ReadingAcrossTheEndOfMemoryEndsInTheMessage) {
     EXPECT_FALSE(HoldsHalfwords(rows.rows[2]));
 }
 
-TEST_F(MemoryParserTest, HalfwordsThatChangedAtTheSameAddressAreRed) {
+TEST_F(MemoryParserTest, RowsWhoseHalfwordsChangedAtTheSameAddressAreRed) {
     Answer("x_32xh_ram");
     const PaneRows rows = Answer("x_32xh_ram_next_round");
     ASSERT_EQ(rows.rows.size(), 4u);
     // g_ticks, at 0x20000004, counted another round.
     EXPECT_EQ(rows.rows[0].cells[3], "0x0002");
-    EXPECT_EQ(rows.rows[0].changedCells, (std::vector<bool>{false, false, false, true, false, false,
-                                                            false, false, false, false}));
     EXPECT_TRUE(rows.rows[0].changed);
     for (size_t i = 1; i < rows.rows.size(); ++i) EXPECT_FALSE(rows.rows[i].changed) << i;
 

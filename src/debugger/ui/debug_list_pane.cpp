@@ -36,13 +36,4 @@ wxItemAttr* CDebugListPane::OnGetItemAttr(long item) const {
     return rows_.rows[static_cast<size_t>(item)].changed ? &red_ : &black_;
 }
 
-wxItemAttr* CDebugListPane::OnGetItemColumnAttr(long item, long column) const {
-    if (item < 0 || static_cast<size_t>(item) >= rows_.rows.size()) return nullptr;
-    const auto& cells = rows_.rows[static_cast<size_t>(item)].changedCells;
-    if (cells.empty()) return OnGetItemAttr(item);
-    const bool red = column >= 0 && static_cast<size_t>(column) < cells.size() &&
-                     cells[static_cast<size_t>(column)];
-    return red ? &red_ : &black_;
-}
-
 }  // namespace corvane

@@ -1,8 +1,7 @@
 #pragma once
 // A debug pane's list: a virtual report list that draws only the rows on
 // screen, so an answer of thousands of rows (a long disassembly, fifteen
-// rows of memory per read) is shown at once, each row black or red, or
-// red in the cells that changed.
+// rows of memory per read) is shown at once, each row black or red.
 #include <wx/listctrl.h>
 
 #include <string>
@@ -27,12 +26,10 @@ class CDebugListPane : public wxListCtrl {
     // The selected row's index, or -1.
     long SelectedRow() const;
 
-  protected:
+  private:
     wxString OnGetItemText(long item, long column) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
-    wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
 
-  private:
     PaneRows rows_;
     mutable wxItemAttr black_;
     mutable wxItemAttr red_;

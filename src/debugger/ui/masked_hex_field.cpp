@@ -1,39 +1,40 @@
 #include "debugger/ui/masked_hex_field.h"
 
+#include <algorithm>
+
+#include "debugger/hex_mask.h"
+
 namespace corvane {
 
 CMaskedHexField::CMaskedHexField(wxWindow* parent, std::string mask, const std::string& initial,
                                  int width)
     : wxTextCtrl(parent, wxID_ANY, wxString::FromUTF8(initial.c_str()), wxDefaultPosition,
                  wxSize(width, -1)),
-      mask_(std::move(mask)) {
-    SetMaxLength(static_cast<unsigned long>(mask_.size()));
-    Bind(wxEVT_CHAR, &CMaskedHexField::OnChar, this);
-    // Pasted or cut text would break the mask.
-    Bind(wxEVT_TEXT_PASTE, [](wxClipboardTextEvent&) {});
-    Bind(wxEVT_TEXT_CUT, [](wxClipboardTextEvent&) {});
+      mask_(std::move(mask)),
+      last_(initial) {
+    Bind(wxEVT_TEXT, &CMaskedHexField::OnText, this);
 }
 
-void CMaskedHexField::OnChar(wxKeyEvent& event) {
-    const int key = event.GetKeyCode();
-    long from = 0;
-    long to = 0;
-    GetSelection(&from, &to);
-    const MaskedText now{Text(), from};
-    if (key == WXK_BACK || key == WXK_DELETE)
-        return Apply(EraseInMask(mask_, now, key == WXK_DELETE));
-    const wxChar typed = event.GetUnicodeKey();
-    if (typed == WXK_NONE || typed < ' ' || event.ControlDown() || event.AltDown()) {
-        event.Skip();  // moving the caret, Tab, copying
-        return;
+// The toolkit has already changed the text (input methods bypass key
+// events), so the edit is put into shape afterwards.
+void CMaskedHexField::OnText(wxCommandEvent&) {
+    const std::string edited = Text();
+    const auto fits = FitMask(mask_, edited);
+    const std::string fitted = fits.value_or(last_);
+    if (fitted != edited) {
+        const long caret = GetInsertionPoint();
+        ChangeValue(wxString::FromUTF8(fitted.c_str()));
+        SetInsertionPoint(std::min<long>(caret, static_cast<long>(fitted.size())));
     }
-    if (typed < 0x80) Apply(TypeInMask(mask_, now, static_cast<char>(typed)));
-}
-
-void CMaskedHexField::Apply(const std::optional<MaskedText>& next) {
-    if (!next) return;
-    SetValue(wxString::FromUTF8(next->text.c_str()));
-    SetInsertionPoint(next->caret);
+    if (!fits) {
+        // The toolkit moves the caret past a refused key once this returns.
+        const long refused = std::max<long>(0, static_cast<long>(edited.size() - last_.size()));
+        CallAfter(
+            [this, refused] { SetInsertionPoint(std::max(0L, GetInsertionPoint() - refused)); });
+    }
+    if (fitted == last_) return;
+    last_ = fitted;
+    if (changed_) changed_();
 }
 
 }  // namespace corvane

@@ -1,13 +1,11 @@
 #pragma once
-// A text field with a hex mask ("0xHHHHHHH0"): digits are typed over the
-// mask's typable positions, Backspace and Delete set them back to 0, and
-// the fixed characters cannot be changed, so the text is always a number.
+// A text field with a hex mask ("0xHHHHHHH0"): whatever the user types,
+// pastes or deletes, the text keeps the mask's shape, so it is always a
+// number.
 #include <wx/textctrl.h>
 
-#include <optional>
+#include <functional>
 #include <string>
-
-#include "debugger/hex_mask.h"
 
 namespace corvane {
 
@@ -16,12 +14,15 @@ class CMaskedHexField : public wxTextCtrl {
     CMaskedHexField(wxWindow* parent, std::string mask, const std::string& initial, int width);
 
     std::string Text() const { return std::string(GetValue().utf8_str()); }
+    // Called after every change of the text.
+    void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
   private:
-    void OnChar(wxKeyEvent& event);
-    void Apply(const std::optional<MaskedText>& next);
+    void OnText(wxCommandEvent& event);
 
     std::string mask_;
+    std::string last_;
+    std::function<void()> changed_;
 };
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "debugger/ui/memory_pane.h"
 
+#include <algorithm>
+
 #include <wx/artprov.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -31,7 +33,7 @@ CMemoryPane::CMemoryPane(wxWindow* parent, MemoryPaneActions actions)
     address_ = new CMaskedHexField(tools_, "0xHHHHHHH0", "0x00000000", FromDIP(100));
     tools_->AddControl(address_);
     tools_->AddControl(new wxStaticText(tools_, wxID_ANY, " Read Size = 16byte x "));
-    size_ = new CMaskedHexField(tools_, "0xH", "0x4", FromDIP(40));
+    size_ = new CMaskedHexField(tools_, "0xH", "0x4", FromDIP(48));
     tools_->AddControl(size_);
     tools_->Realize();
 
@@ -45,6 +47,14 @@ CMemoryPane::CMemoryPane(wxWindow* parent, MemoryPaneActions actions)
                                       {"0xc", 50},
                                       {"0xe", 50},
                                       {"ASCII", 100}});
+    // The widths above cut an address or a halfword short in most fonts:
+    // show each one whole.
+    const auto atLeast = [this](int column, const char* sample) {
+        const int width = list_->GetTextExtent(sample).x + FromDIP(14);
+        list_->SetColumnWidth(column, std::max(list_->GetColumnWidth(column), width));
+    };
+    atLeast(0, "0x00000000");
+    for (int column = 1; column <= 8; ++column) atLeast(column, "0x0000");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(tools_, 0, wxEXPAND);
     sizer->Add(list_, 1, wxEXPAND);
@@ -54,10 +64,12 @@ CMemoryPane::CMemoryPane(wxWindow* parent, MemoryPaneActions actions)
         wxEVT_TOOL, [this](wxCommandEvent&) { actions_.read(); }, read);
     tools_->Bind(
         wxEVT_TOOL, [this](wxCommandEvent&) { EditSelectedMemory(); }, edit);
+    // Answered here, before the frame judges the commands it knows.
+    tools_->Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, read);
     tools_->Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(actions_.canAsk()); }, edit);
-    for (CMaskedHexField* field : {address_, size_})
-        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { SendCommand(); });
+    for (CMaskedHexField* field : {address_, size_}) field->OnChanged([this] { SendCommand(); });
 }
 
 void CMemoryPane::SetRows(PaneRows rows) {
