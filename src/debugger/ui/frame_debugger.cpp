@@ -7,7 +7,6 @@
 #include "common/ui_bridge.h"
 #include "debugger/breakpoint_answer.h"
 #include "debugger/console_command.h"
-#include "debugger/plain_pane_refresh.h"
 #include "debugger/source_position.h"
 #include "debugger/startup_script.h"
 #include "debugger/ui/breakpoint_info_pane.h"
@@ -15,6 +14,7 @@
 #include "debugger/ui/debug_configuration_dialog.h"
 #include "debugger/ui/debug_console.h"
 #include "debugger/ui/debugger_exchange.h"
+#include "debugger/ui/machine_panes.h"
 #include "debugger/ui/plain_pane_rows.h"
 #include "debugger/ui/processor_panes.h"
 #include "debugger/ui/variable_panes.h"
@@ -117,10 +117,7 @@ void FrameDebugger::SetUpPanes() {
                 ShowPlainRows(d.parts_.panes.Window(windowId), rows);
             });
         };
-        if (info.pane == DebugPane::Watch) continue;  // the variable panes' own
-        if (info.pane == DebugPane::Disassembly) {
-            session_->SetRefresher(info.pane, std::make_shared<DisassemblyRowsRefresh>(publish));
-        } else {
+        if (info.reading == PaneReading::Response) {
             session_->SetParser(info.pane, std::make_shared<TextRowsParser>(publish));
         }
     }
@@ -129,6 +126,7 @@ void FrameDebugger::SetUpPanes() {
 void FrameDebugger::RegisterPaneWindows() {
     InstallProcessorPanes(*this);
     InstallVariablePanes(*this);
+    InstallMachinePanes(*this);
     RegisterPaneFactory(pane::Debug, [this](wxWindow* parent, const wxFont& font) {
         console_ = new CDebugConsole(parent, font);
         console_->SetActions({[this] { return IsDebugging(); },

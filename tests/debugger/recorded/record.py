@@ -38,6 +38,9 @@ second copy, /tmp/corvane-rec/kestrel-scopes, whose main.c also holds a
 function with a shadowed local and a three-dimensional array (see
 with_scopes); examples/ itself is never changed.
 
+The last session runs on the copy relinked with the objects of start.S and
+uart.c stripped of their debug information (a stop in code without line information).
+
 Every process started here (gdb, the board script, QEMU) is ended by its
 process id when the script finishes.
 """
@@ -316,6 +319,25 @@ def record_variables(root, out):
         ("ptype_struct", "ptype led"),
     ], SCOPES_DIR)
 
+def stepi_into(function):
+    """Steps single instructions until the target is in function."""
+    def step(gdb):
+        for _ in range(20):
+            answer = gdb.command("stepi")
+            if f" in {function} (".encode() in answer:
+                return answer
+        raise RuntimeError(f"stepi never reached {function}")
+    return step
+
+
+def strip_line_info(*sources):
+    """Relinks the copy with the objects of sources built without debug
+    information, as a library without it would be linked in."""
+    for source in sources:
+        obj = REC_DIR / "obj" / (pathlib.Path(source).stem + ".o")
+        subprocess.run(["kestrel-elf-objcopy", "--strip-debug", str(obj)], check=True)
+    subprocess.run(["make", "-f", "Makefile.e"], cwd=REC_DIR, check=True)
+
 
 def main():
     root = pathlib.Path(__file__).resolve().parents[3]
@@ -372,6 +394,44 @@ def main():
         ("quit", quit_debugger),
     ])
     record_variables(root, out)
+
+    # The machine panes: registers, the call stack three frames deep, the
+    # function's code with the current instruction, and memory in RAM,
+    # beyond its end and across it.
+    run_session(out, [
+        (None, startup),
+        (None, "delete"),
+        (None, "tbreak format_number"),
+        (None, "continue"),
+        ("backtrace_three_frames", "backtrace"),
+        ("where_1_in_format_number", "where 1"),
+        ("disassemble_format_number", "disassemble"),
+        ("info_register_in_format_number", "info register"),
+        ("stepi_in_format_number", "stepi"),
+        ("where_1_after_stepi", "where 1"),
+        ("info_register_after_stepi", "info register"),
+        ("x_32xh_ram", "x/32xh 0x20000000"),
+        ("x_32xh_unmapped", "x/32xh 0x20010000"),
+        ("x_32xh_end_of_ram", "x/32xh 0x2000ffe0"),
+        ("x_4xh_ram", "x/4xh 0x20000000"),
+        ("x_8xh_banner", "x/8xh 0x4d8"),
+        (None, "tbreak format_number"),
+        (None, "continue"),
+        ("x_32xh_ram_next_round", "x/32xh 0x20000000"),
+    ])
+    # A stop in code without line information: the objects of uart.c and of
+    # start.S (whose line table would otherwise run on over uart.c's code)
+    # lose their debug information.
+    strip_line_info("start.S", "uart.c")
+    run_session(out, [
+        (None, startup),
+        (None, "delete"),
+        (None, "tbreak main.c:116"),
+        (None, "continue"),
+        ("stepi_into_function_without_line_info", stepi_into("uart_init")),
+        ("where_1_without_line_info", "where 1"),
+        ("disassemble_without_line_info", "disassemble"),
+    ])
 
 
 if __name__ == "__main__":
