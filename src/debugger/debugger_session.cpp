@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace corvane {
@@ -276,20 +277,25 @@ void DebuggerSession::SendFromReader(std::string_view text) {
     runner_.TryWrite(text);
 }
 
-// Requests are served in the panes' order; a response pane's answer is
-// then read under its parser, even when another answer was being read.
+// Requests wait until the debugger is at its prompt with nothing on its
+// way: an answer read under another pane's parser would be lost to both.
+// They are served in the panes' order, one answer at a time.
 void DebuggerSession::ServePending() {
+    if (!atPrompt_ || current_ || !scanner_.Pending().empty()) return;
     if (anyRequest_.exchange(false)) {
         for (const auto& info : DebugPanes()) {
             if (!requested_[Index(info.pane)].exchange(false)) continue;
             if (info.reading == PaneReading::Response) {
                 BeginPaneResponse(info.pane);
-            } else if (RunRefresher(info.pane)) {
-                ReportIdle();
+                // The others follow at the next prompt.
+                anyRequest_ = std::any_of(requested_.begin(), requested_.end(),
+                                          [](const auto& r) { return r.load(); });
+                return;
             }
+            if (RunRefresher(info.pane)) ReportIdle();
         }
     }
-    if (!current_ && atPrompt_ && scanner_.Pending().empty()) ServeExchange();
+    ServeExchange();
 }
 
 void DebuggerSession::BeginPaneResponse(DebugPane pane) {
