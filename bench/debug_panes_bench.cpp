@@ -6,8 +6,7 @@
 //    100 ms), measured as the longest gap between ticks of a 1 ms timer;
 //  - soak: memory, descriptors and threads of the process before the
 //    session, after the first 100 steps and after all of them (goal: under
-//    10 % growth from the 100th step on), and the debugger and board gone
-//    after Stop Debugger.
+//    10 % growth from the 100th step on), also after a second session.
 // Run: bench/debug_panes.sh (builds the example first)
 //      xvfb-run -a build/bench/debug_panes_bench PROJECT_FOLDER [STEPS] [SOAK_STEPS]
 #include <wx/app.h>
@@ -175,14 +174,21 @@ std::vector<double> ThroughTheFrame(const std::string& folder, const std::string
     const Usage atEnd;
     bench.Command(cmd::StopDebugger);
     const Usage stopped;
+    // A second session on top: what the first left must not grow.
+    bench.Run(cmd::StartDebugger);
+    bench.Run(cmd::Continue);
+    bench.Command(cmd::StopDebugger);
+    const Usage stoppedAgain;
     std::printf("longest stall of the window during the steps: %.1f ms (goal: under 100 ms)\n",
                 stall);
     std::printf("soak: RSS %ld kB before, %ld kB after 100 steps, %ld kB after %d (%+.1f %%)\n",
                 before.rssKb, atHundred.rssKb, atEnd.rssKb, soakSteps,
                 100.0 * (atEnd.rssKb - atHundred.rssKb) / std::max(1L, atHundred.rssKb));
-    std::printf("soak: descriptors %ld before, %ld during, %ld after Stop; threads %ld, %ld, %ld\n",
-                before.descriptors, atEnd.descriptors, stopped.descriptors, before.threads,
-                atEnd.threads, stopped.threads);
+    std::printf(
+        "soak: descriptors %ld before, %ld during, %ld after Stop, %ld after a second session; "
+        "threads %ld, %ld, %ld, %ld\n",
+        before.descriptors, atEnd.descriptors, stopped.descriptors, stoppedAgain.descriptors,
+        before.threads, atEnd.threads, stopped.threads, stoppedAgain.threads);
     bench.frame->Close(true);
     SetEditorHost(nullptr);
     wxTheApp->ProcessIdle();

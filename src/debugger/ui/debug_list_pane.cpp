@@ -14,6 +14,8 @@ CDebugListPane::CDebugListPane(wxWindow* parent, const std::vector<ListColumn>& 
 }
 
 void CDebugListPane::SetRows(PaneRows rows) {
+    // Most panes show the same after a step: nothing to draw again then.
+    if (rows == rows_) return;
     rows_ = std::move(rows);
     SetItemCount(static_cast<long>(rows_.rows.size()));
     Refresh();

@@ -363,8 +363,12 @@ void FrameDebugger::OnSourcePosition(const std::string& text) {
         return;
     }
     RemoveArrow();
-    if (!OpenQuietly(path)) return;
+    // Most stops are in the document in front: no need to open it again.
     CCorvaneView* view = ActiveSourceWindow(parts_.documents);
+    if (!view || std::string(view->GetDocument()->GetFilename().utf8_str()) != path) {
+        if (!OpenQuietly(path)) return;
+        view = ActiveSourceWindow(parts_.documents);
+    }
     if (!view) return;
     view->ShowLine(position->line, kDebugLineMarker);
     arrowTitle_ = std::string(view->GetDocument()->GetTitle().utf8_str());
