@@ -116,6 +116,11 @@ TEST_F(DebugFrameTest, ADebugSessionOnTheBoardFromStartToStop) {
 
     ASSERT_TRUE(Run(cmd::Continue));
     ASSERT_TRUE(ArrowAt("main.c:121"));
+    // The console shows the debugger's output once, in order.
+    const std::string console(Console().GetValue().utf8_str());
+    const std::string stop = "Breakpoint 1, main () at main.c:121\n";
+    EXPECT_NE(console.find(stop), std::string::npos) << console;
+    EXPECT_EQ(console.find(stop), console.rfind(stop)) << console;
     ASSERT_TRUE(Run(cmd::Next));
     ASSERT_TRUE(ArrowAt("main.c:122"));
     EXPECT_FALSE(ActiveView().Control()->LineHasMarker(120, kDebugLineMarker)) << "arrow moved";
