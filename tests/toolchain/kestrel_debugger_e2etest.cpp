@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/startup_script.h"
 #include "project/project_test_support.h"
 #include "support/test_environment.h"
 #include "toolchain/example_project.h"
@@ -50,16 +51,10 @@ class KestrelDebugger : public ProjectFixture {
         WriteFileBytes(folder_ / "gdbinit", StartupScript());
     }
 
-    // The start-up script in the IDE's order: settings, prompt, the
-    // project's breakpoints, the project's debugger script, the radix.
+    // The start-up script the IDE writes for the project.
     std::string StartupScript() const {
-        std::string script = "set confirm off\nset print repeats 0\nset prompt " + kPrompt +
-                             "\nset width 0\nset height 0\n";
-        for (const auto& file : project_.breakpoints.Files()) {
-            for (const auto& breakpoint : file.breakpoints)
-                script += "break " + file.file + ":" + breakpoint.line + "\n";
-        }
-        return script + DebuggerCommands(project_.debuggerScript) + "set radix 16\n";
+        return corvane::StartupScript(kPrompt.substr(1), project_.breakpoints,
+                                      project_.debuggerScript);
     }
 
     std::unique_ptr<PipeSession> Start() {
