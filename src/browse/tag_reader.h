@@ -1,0 +1,55 @@
+#pragma once
+// Reading Exuberant Ctags' extended tag file into the class view's entries.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// The class view's image strip, in strip order.
+enum class ClassViewImage {
+    Class = 0,
+    PublicFunction = 1,
+    PublicVariable = 2,
+    ProtectedFunction = 3,
+    PrivateFunction = 4,
+    Project = 5,
+    Spare6 = 6,  // in the strip, shown by nothing
+    Spare7 = 7,  // in the strip, shown by nothing
+    Function = 8,
+    Variable = 9,
+    ProtectedVariable = 10,
+    PrivateVariable = 11,
+    Group = 12,
+    OtherSymbol = 13,
+    Solution = 14,
+};
+
+enum class TagAccess { Public = 0, Protected = 1, Private = 2 };
+
+// One tag line as the class view keeps it.
+struct TagEntry {
+    std::string name;
+    std::string file;     // as ctags wrote it
+    std::string pattern;  // the source line, for the tooltip
+    char kind = 0;
+    int line = 0;
+    TagAccess access = TagAccess::Public;
+    ClassViewImage image = ClassViewImage::OtherSymbol;
+    // Where the entry goes: a class or structure name (with "::" for nested
+    // ones), a kind group such as "Functions", "ROOT" (directly under the
+    // project) or "Tags" (files that are neither C nor C++).
+    std::string scope;
+    bool container = false;  // classes and structures
+
+    bool operator==(const TagEntry&) const = default;
+};
+
+// Nothing for header lines, lines of a dropped kind and lines of another shape.
+std::optional<TagEntry> ReadTagLine(std::string_view line);
+
+// The entries of a whole tag file, in file order.
+std::vector<TagEntry> ReadTagFile(std::string_view text);
+
+}  // namespace corvane

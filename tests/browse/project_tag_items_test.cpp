@@ -1,0 +1,102 @@
+#include "browse/project_tag_items.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/test_environment.h"
+
+namespace corvane {
+namespace {
+
+// The project's items after inserting a recorded tag file's entries in order.
+ProjectTagItems RecordedItems(const std::string& name) {
+    ProjectTagItems items;
+    for (TagEntry& entry : ReadTagFile(test::ReadFileBytes(std::string(CORVANE_SOURCE_DIR) +
+                                                           "/tests/browse/recorded/" + name)))
+        items.Insert(std::move(entry));
+    return items;
+}
+
+int FindItem(const ProjectTagItems& items, const std::string& text, const std::string& file) {
+    const auto& all = items.items();
+    auto it = std::find_if(all.begin(), all.end(), [&](const ClassViewItem& item) {
+        return item.text == text && item.entry && item.entry->file == file;
+    });
+    return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+}
+
+size_t GroupCount(const ProjectTagItems& items, const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(items.items().begin(), items.items().end(),
+                      [&](const ClassViewItem& item) { return item.text == text && !item.entry; }));
+}
+
+struct PlaceCase {
+    const char* text;
+    const char* file;
+    std::vector<std::string> parentPath;  // empty: directly under the project item
+    ClassViewImage image;
+};
+
+const PlaceCase kPlaces[] = {
+    {"main", "main.c", {"Functions"}, ClassViewImage::PublicFunction},
+    {"counter", "main.c", {"Variables"}, ClassViewImage::PublicVariable},
+    {"LED_PIN", "main.c", {"Macros"}, ClassViewImage::OtherSymbol},
+    {"point", "main.c", {}, ClassViewImage::Class},
+    {"x", "main.c", {"point"}, ClassViewImage::PublicVariable},
+    {"Foo", "classes.cpp", {}, ClassViewImage::Class},
+    {"x", "classes.cpp", {"Foo"}, ClassViewImage::PrivateVariable},
+    {"bar", "classes.cpp", {"Foo"}, ClassViewImage::PublicFunction},
+    // Nested classes are found through the name ctags gives their members.
+    {"Inner", "classes.cpp", {"Outer"}, ClassViewImage::Class},
+    {"depth", "classes.cpp", {"Outer", "Inner"}, ClassViewImage::ProtectedVariable},
+    {"walk", "classes.cpp", {"Outer", "Inner"}, ClassViewImage::ProtectedFunction},
+    {"tools", "classes.cpp", {"Namespaces"}, ClassViewImage::OtherSymbol},
+    // Members of a structure inside a namespace name a scope that was never
+    // registered.
+    {"level", "classes.cpp", {"Unknown Member"}, ClassViewImage::PublicVariable},
+    {"peak", "classes.cpp", {"Unknown Member"}, ClassViewImage::PublicVariable},
+    // A union member's group "Members" is never made: a member whose scope
+    // is not found goes to "Unknown Member".
+    {"i", "main.c", {"Unknown Member"}, ClassViewImage::PublicVariable},
+    {"VECTORS", "startup.s", {"Tags"}, ClassViewImage::OtherSymbol},
+    {"DELAY", "startup.s", {"Tags"}, ClassViewImage::OtherSymbol},
+};
+
+TEST(ProjectTagItemsTest, EntriesLandUnderTheirGroupOrClass) {
+    const ProjectTagItems items = RecordedItems("project.tags");
+    for (const PlaceCase& c : kPlaces) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        const int item = FindItem(items, c.text, c.file);
+        ASSERT_GE(item, 0);
+        EXPECT_EQ(items.ParentPath(item), c.parentPath);
+        EXPECT_EQ(items.items()[static_cast<size_t>(item)].image, c.image);
+    }
+}
+
+TEST(ProjectTagItemsTest, GroupsAreMadeOnceAndOnlyWhenNeeded) {
+    const ProjectTagItems items = RecordedItems("project.tags");
+    for (const char* group : {"Functions", "Variables", "Unknown Member", "Tags"})
+        EXPECT_EQ(GroupCount(items, group), 1u) << group;
+    // Classes are items of their own, not groups; nothing goes to "ROOT".
+    for (const char* notGroup : {"Foo", "Outer", "Outer::Inner", "ROOT", "Structures", "Members"})
+        EXPECT_EQ(GroupCount(items, notGroup), 0u) << notGroup;
+    for (const ClassViewItem& item : items.items())
+        if (!item.entry) {
+            EXPECT_EQ(item.image, ClassViewImage::Group);
+            EXPECT_EQ(item.parent, ClassViewItem::kProjectItem);
+        }
+}
+
+TEST(ProjectTagItemsTest, AMemberOfAnUnknownClassKeepsTheGroupAsItsScope) {
+    const ProjectTagItems items = RecordedItems("cpp_classes.tags");
+    const int level = FindItem(items, "level", "classes.cpp");
+    ASSERT_GE(level, 0);
+    EXPECT_EQ(items.items()[static_cast<size_t>(level)].entry->scope, "Unknown Member");
+}
+
+}  // namespace
+}  // namespace corvane

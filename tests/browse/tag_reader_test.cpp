@@ -1,0 +1,169 @@
+#include "browse/tag_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/test_environment.h"
+
+namespace corvane {
+
+void PrintTo(const TagEntry& e, std::ostream* os) {
+    *os << e.name << " | " << e.file << " | " << e.pattern << " | " << e.kind << " | " << e.line
+        << " | access " << static_cast<int>(e.access) << " | image " << static_cast<int>(e.image)
+        << " | " << e.scope << " | container " << e.container;
+}
+
+namespace {
+
+std::vector<TagEntry> RecordedEntries(const std::string& name) {
+    return ReadTagFile(
+        test::ReadFileBytes(std::string(CORVANE_SOURCE_DIR) + "/tests/browse/recorded/" + name));
+}
+
+const TagEntry* Find(const std::vector<TagEntry>& entries, const std::string& name,
+                     const std::string& file) {
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const TagEntry& entry) {
+        return entry.name == name && entry.file == file;
+    });
+    return it == entries.end() ? nullptr : &*it;
+}
+
+struct EntryCase {
+    const char* recording;
+    TagEntry expected;
+};
+
+using I = ClassViewImage;
+using A = TagAccess;
+
+const EntryCase kEntries[] = {
+    // Functions and variables of a C file go to their kind's group.
+    {"c_program.tags",
+     {"main", "main.c", "int main(void)", 'f', 5, A::Public, I::PublicFunction, "Functions",
+      false}},
+    // The source line held a TAB: the pattern is joined back without it.
+    {"c_program.tags",
+     {"counter", "main.c", "intcounter;", 'v', 4, A::Public, I::PublicVariable, "Variables",
+      false}},
+    // Trimmed first, then the brace goes: the blank before it stays.
+    {"c_program.tags",
+     {"blink", "main.c", "static void blink(int times) ", 'f', 18, A::Public, I::PublicFunction,
+      "Functions", false}},
+    // Macros are addressed by line number: the address is kept as it is.
+    {"c_program.tags",
+     {"LED_PIN", "main.c", "1;\"", 'd', 1, A::Public, I::OtherSymbol, "Macros", false}},
+    {"c_program.tags",
+     {"point", "main.c", "struct point ", 's', 10, A::Public, I::Class, "ROOT", true}},
+    {"c_program.tags",
+     {"x", "main.c", "int x;", 'm', 11, A::Public, I::PublicVariable, "point", false}},
+    // A union's members carry union:, which names no scope.
+    {"c_program.tags",
+     {"i", "main.c", "union word { int i; char c[4]; };", 'm', 17, A::Public, I::PublicVariable,
+      "Members", false}},
+    {"c_program.tags",
+     {"word", "main.c", "union word { int i; char c[4]; };", 'u', 17, A::Public, I::OtherSymbol,
+      "Unions", false}},
+    {"c_program.tags",
+     {"byte_t", "main.c", "typedef unsigned char byte_t;", 't', 15, A::Public, I::OtherSymbol,
+      "Typedefs", false}},
+    {"c_program.tags",
+     {"RED", "main.c", "enum colour { RED, GREEN };", 'e', 16, A::Public, I::OtherSymbol, "Enum",
+      false}},
+    // An enumeration name has no group of its own.
+    {"c_program.tags",
+     {"colour", "main.c", "enum colour { RED, GREEN };", 'g', 16, A::Public, I::OtherSymbol,
+      "Functions", false}},
+    // Access decides the image of members and methods.
+    {"cpp_classes.tags",
+     {"Foo", "classes.cpp", "class Foo ", 'c', 1, A::Public, I::Class, "ROOT", true}},
+    {"cpp_classes.tags",
+     {"x", "classes.cpp", "int x;", 'm', 2, A::Private, I::PrivateVariable, "Foo", false}},
+    {"cpp_classes.tags",
+     {"bar", "classes.cpp", "void bar() {}", 'f', 5, A::Public, I::PublicFunction, "Foo", false}},
+    {"cpp_classes.tags",
+     {"Inner", "classes.cpp", "class Inner ", 'c', 10, A::Public, I::Class, "Outer", true}},
+    {"cpp_classes.tags",
+     {"depth", "classes.cpp", "int depth;", 'm', 12, A::Protected, I::ProtectedVariable,
+      "Outer::Inner", false}},
+    {"cpp_classes.tags",
+     {"walk", "classes.cpp", "void walk() {}", 'f', 13, A::Protected, I::ProtectedFunction,
+      "Outer::Inner", false}},
+    {"cpp_classes.tags",
+     {"tools", "classes.cpp", "namespace tools ", 'n', 17, A::Public, I::OtherSymbol, "Namespaces",
+      false}},
+    // namespace: is no scope: the structure stands at the top.
+    {"cpp_classes.tags",
+     {"Gauge", "classes.cpp", "struct Gauge ", 's', 18, A::Public, I::Class, "ROOT", true}},
+    {"cpp_classes.tags",
+     {"level", "classes.cpp", "int level;", 'm', 19, A::Public, I::PublicVariable, "tools::Gauge",
+      false}},
+    // Assembler symbols all go to "Tags"; an assembler macro is no member.
+    {"assembler.tags",
+     {"VECTORS", "startup.s", "#define VECTORS 16", 'd', 1, A::Public, I::OtherSymbol, "Tags",
+      false}},
+    {"assembler.tags",
+     {"STACK_SIZE", "startup.s", "STACK_SIZE equ 0x400", 'd', 2, A::Public, I::OtherSymbol, "Tags",
+      false}},
+    {"assembler.tags",
+     {"DELAY", "startup.s", "DELAY macro", 'm', 3, A::Public, I::OtherSymbol, "Tags", false}},
+};
+
+TEST(TagReaderTest, EntriesOfRecordedTagFiles) {
+    for (const EntryCase& c : kEntries) {
+        SCOPED_TRACE(std::string(c.recording) + " " + c.expected.name);
+        const std::vector<TagEntry> entries = RecordedEntries(c.recording);
+        const TagEntry* entry = Find(entries, c.expected.name, c.expected.file);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(*entry, c.expected);
+    }
+}
+
+struct CountCase {
+    const char* recording;
+    size_t entries;  // the lines that are not header lines, less the dropped ones
+};
+
+const CountCase kCounts[] = {
+    {"c_program.tags", 14},
+    {"cpp_classes.tags", 11},
+    // The label reset_handler (kind l) is dropped.
+    {"assembler.tags", 3},
+    {"project.tags", 28},
+};
+
+TEST(TagReaderTest, HeaderLinesAndDroppedKindsGiveNoEntries) {
+    for (const CountCase& c : kCounts) {
+        SCOPED_TRACE(c.recording);
+        const std::vector<TagEntry> entries = RecordedEntries(c.recording);
+        EXPECT_EQ(entries.size(), c.entries);
+        EXPECT_EQ(Find(entries, "reset_handler", "startup.s"), nullptr);
+        for (const TagEntry& entry : entries) EXPECT_NE(entry.name.front(), '!');
+    }
+}
+
+TEST(TagReaderTest, EntriesKeepTheFileOrder) {
+    const std::vector<TagEntry> entries = RecordedEntries("project.tags");
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().name, "Foo");
+    EXPECT_EQ(entries.back().name, "DELAY");
+    for (size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].file == entries[i - 1].file) {
+            EXPECT_GE(entries[i].line, entries[i - 1].line);
+        }
+}
+
+// A tag file written on Windows ends its lines with CR LF.
+TEST(TagReaderTest, CarriageReturnsAtLineEndsAreNotPartOfTheFields) {
+    std::string text = test::ReadFileBytes(std::string(CORVANE_SOURCE_DIR) +
+                                           "/tests/browse/recorded/cpp_classes.tags");
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(ReadTagFile(crlf), ReadTagFile(text));
+}
+
+}  // namespace
+}  // namespace corvane
