@@ -174,6 +174,17 @@ std::optional<TagEntry> ReadTagLine(std::string_view line) {
     return entry;
 }
 
+std::string TagTooltip(const TagEntry& entry) {
+    constexpr int kMaxCharacters = 80;
+    int characters = 0;
+    size_t end = 0;
+    for (; end < entry.pattern.size(); ++end) {
+        const bool continuation = (static_cast<unsigned char>(entry.pattern[end]) & 0xC0) == 0x80;
+        if (!continuation && ++characters > kMaxCharacters) break;
+    }
+    return entry.pattern.substr(0, end);
+}
+
 std::vector<TagEntry> ReadTagFile(std::string_view text) {
     std::vector<TagEntry> entries;
     while (!text.empty()) {

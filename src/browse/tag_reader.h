@@ -46,6 +46,10 @@ struct TagEntry {
     bool operator==(const TagEntry&) const = default;
 };
 
+// The tooltip of an entry's item: its source line, at most 80 characters
+// (UTF-8 sequences are never cut).
+std::string TagTooltip(const TagEntry& entry);
+
 // Nothing for header lines, lines of a dropped kind and lines of another shape.
 std::optional<TagEntry> ReadTagLine(std::string_view line);
 

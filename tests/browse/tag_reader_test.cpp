@@ -128,11 +128,11 @@ struct CountCase {
 };
 
 const CountCase kCounts[] = {
-    {"c_program.tags", 14},
+    {"c_program.tags", 15},
     {"cpp_classes.tags", 11},
     // The label reset_handler (kind l) is dropped.
     {"assembler.tags", 3},
-    {"project.tags", 28},
+    {"project.tags", 29},
 };
 
 TEST(TagReaderTest, HeaderLinesAndDroppedKindsGiveNoEntries) {
@@ -154,6 +154,34 @@ TEST(TagReaderTest, EntriesKeepTheFileOrder) {
         if (entries[i].file == entries[i - 1].file) {
             EXPECT_GE(entries[i].line, entries[i - 1].line);
         }
+}
+
+struct TooltipCase {
+    const char* name;
+    std::string tooltip;
+};
+
+const TooltipCase kTooltips[] = {
+    {"main", "int main(void)"},
+    // Longer source lines are cut.
+    {"banner", "static const char banner[] = \"Corvane blinky example firmware, built for the Kes"},
+};
+
+TEST(TagReaderTest, TooltipIsTheSourceLineCutTo80Characters) {
+    const std::vector<TagEntry> entries = RecordedEntries("c_program.tags");
+    for (const TooltipCase& c : kTooltips) {
+        SCOPED_TRACE(c.name);
+        const TagEntry* entry = Find(entries, c.name, "main.c");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(TagTooltip(*entry), c.tooltip);
+    }
+}
+
+// Characters outside ASCII count as one each and are never cut in two.
+TEST(TagReaderTest, TooltipCountsCharactersNotBytes) {
+    TagEntry entry = *Find(RecordedEntries("c_program.tags"), "banner", "main.c");
+    entry.pattern = std::string(79, 'a') + "\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(TagTooltip(entry), std::string(79, 'a') + "\xC3\xA9");
 }
 
 // A tag file written on Windows ends its lines with CR LF.
