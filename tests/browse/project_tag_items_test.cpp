@@ -98,5 +98,23 @@ TEST(ProjectTagItemsTest, AMemberOfAnUnknownClassKeepsTheGroupAsItsScope) {
     EXPECT_EQ(items.items()[static_cast<size_t>(level)].entry->scope, "Unknown Member");
 }
 
+// A method defined in a source file parsed before its class's header makes
+// a group of the class name; that group stays the place of the class's
+// members, the class item itself stands at the top.
+TEST(ProjectTagItemsTest, TheFirstItemOfAScopeNameKeepsItsMembers) {
+    const ProjectTagItems items = RecordedItems("sources_then_headers.tags");
+    const int draw = FindItem(items, "draw", "widget.cpp");
+    const int widget = FindItem(items, "Widget", "widget.h");
+    const int size = FindItem(items, "size", "widget.h");
+    ASSERT_GE(draw, 0);
+    ASSERT_GE(widget, 0);
+    ASSERT_GE(size, 0);
+    EXPECT_EQ(items.ParentPath(widget), std::vector<std::string>{});
+    const int group = items.items()[static_cast<size_t>(draw)].parent;
+    ASSERT_NE(group, ClassViewItem::kProjectItem);
+    EXPECT_FALSE(items.items()[static_cast<size_t>(group)].entry);
+    EXPECT_EQ(items.items()[static_cast<size_t>(size)].parent, group);
+}
+
 }  // namespace
 }  // namespace corvane

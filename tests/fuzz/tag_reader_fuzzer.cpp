@@ -2,6 +2,7 @@
 // fuzz-sources: src/browse/tag_reader.cpp src/browse/project_tag_items.cpp
 // fuzz-seeds: tests/browse/recorded/c_program.tags tests/browse/recorded/cpp_classes.tags
 // fuzz-seeds: tests/browse/recorded/assembler.tags tests/browse/recorded/project.tags
+// fuzz-seeds: tests/browse/recorded/sources_then_headers.tags
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -16,3 +16,5 @@ record cpp_classes.tags classes.cpp
 record assembler.tags startup.s
 # One run over several files, as a project's sources and headers are parsed.
 record project.tags classes.cpp main.c startup.s
+# Sources before headers: a method defined in the source comes before its class.
+record sources_then_headers.tags widget.cpp widget.h
