@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
 
+#include "debugger/debug_frame_fixture.h"
 #include "debugger/ui/breakpoint_info_pane.h"
 #include "debugger/ui/debug_console.h"
 #include "debugger/ui/debug_list_pane.h"
@@ -18,7 +19,6 @@
 #include "shell/ui/command_ids.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/main_frame.h"
-#include "support/main_frame_fixture.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane::test {
@@ -26,41 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DebugFrameTest : public MainFrameFixture {
+class DebugFrameTest : public DebugFrameFixture {
   protected:
-    void SetUp() override {
-        MainFrameFixture::SetUp();
-        kit::UseKit();
-        installDir_ = std::string(CORVANE_BIN_DIR) + "/";
-        CreateFrame();
-        solution_ = OpenExampleSolution();
-        folder_ = solution_.parent_path();
-        sink_->SetYesNoAnswer(MessageAnswer::Yes);  // save the project and rebuild
-    }
-    void TearDown() override {
-        if (frame_) frame_->DebuggerUi().Session().Stop();
-        MainFrameFixture::TearDown();
-    }
-
-    FrameDebugger& Debugger() { return frame_->DebuggerUi(); }
-    bool Idle() { return frame_->Debugger().active && !frame_->Debugger().busy; }
-
-    // Gives a command as the menu does, if it is enabled now.
-    [[nodiscard]] testing::AssertionResult Command(int command) {
-        if (!frame_->IsCommandEnabled(command))
-            return testing::AssertionFailure() << "command " << command << " is disabled";
-        wxCommandEvent event(wxEVT_MENU, WxIdOfCommand(command));
-        frame_->ProcessWindowEvent(event);
-        return testing::AssertionSuccess();
-    }
-    // Gives a run-control command and waits until its stop has been shown.
-    [[nodiscard]] testing::AssertionResult Run(int command) {
-        if (auto given = Command(command); !given) return given;
-        auto stopped =
-            WaitFor([&] { return Idle(); }, "the stop after command " + std::to_string(command));
-        Settle();  // what the reader reported before the stop was told
-        return stopped;
-    }
     std::string Arrow() {
         return Debugger().ArrowTitle() + ":" + std::to_string(Debugger().ArrowLine());
     }
@@ -95,9 +62,6 @@ class DebugFrameTest : public MainFrameFixture {
         return rows;
     }
     Project& ActiveProject() { return *frame_->Workspace().ActiveProject(); }
-
-    fs::path solution_;
-    fs::path folder_;
 };
 
 TEST_F(DebugFrameTest, ADebugSessionOnTheBoardFromStartToStop) {

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "debugger/debug_frame_fixture.h"
 #include "debugger/modal_user.h"
 #include "debugger/ui/debug_list_pane.h"
 #include "debugger/ui/frame_debugger.h"
@@ -16,43 +17,17 @@
 #include "shell/ui/command_ids.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/main_frame.h"
-#include "support/main_frame_fixture.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane::test {
 namespace {
 
-class MachinePanesTest : public MainFrameFixture {
+class MachinePanesTest : public DebugFrameFixture {
   protected:
-    void SetUp() override {
-        MainFrameFixture::SetUp();
-        kit::UseKit();
-        installDir_ = std::string(CORVANE_BIN_DIR) + "/";
-        CreateFrame();
-        OpenExampleSolution();
-        sink_->SetYesNoAnswer(MessageAnswer::Yes);  // save the project and rebuild
-    }
-    void TearDown() override {
-        if (frame_) frame_->DebuggerUi().Session().Stop();
-        MainFrameFixture::TearDown();
-    }
-
-    bool Idle() { return frame_->Debugger().active && !frame_->Debugger().busy; }
-    [[nodiscard]] testing::AssertionResult Command(int command) {
-        if (!frame_->IsCommandEnabled(command))
-            return testing::AssertionFailure() << "command " << command << " is disabled";
-        wxCommandEvent event(wxEVT_MENU, WxIdOfCommand(command));
-        frame_->ProcessWindowEvent(event);
-        return testing::AssertionSuccess();
-    }
     // Shows a pane once the debugger is free to fill it.
     [[nodiscard]] testing::AssertionResult Show(int command) {
         if (auto idle = WaitFor([&] { return Idle(); }, "the prompt"); !idle) return idle;
         return Command(command);
-    }
-    [[nodiscard]] testing::AssertionResult Run(int command) {
-        if (auto given = Command(command); !given) return given;
-        return WaitFor([&] { return Idle(); }, "the stop after command " + std::to_string(command));
     }
 
     CDebugListPane& List(int paneId) {

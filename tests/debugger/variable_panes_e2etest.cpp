@@ -8,6 +8,7 @@
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
+#include "debugger/debug_frame_fixture.h"
 #include "debugger/modal_user.h"
 #include "debugger/ui/add_expression_dialog.h"
 #include "debugger/ui/debug_list_pane.h"
@@ -19,7 +20,6 @@
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/main_frame.h"
 #include "support/gui_events.h"
-#include "support/main_frame_fixture.h"
 #include "toolchain/kit_test_support.h"
 
 namespace corvane::test {
@@ -43,37 +43,8 @@ void WhenModal(std::function<void(Dialog&)> action) {
     poll->Start(50);
 }
 
-class VariablePanesE2eTest : public MainFrameFixture {
+class VariablePanesE2eTest : public DebugFrameFixture {
   protected:
-    void SetUp() override {
-        MainFrameFixture::SetUp();
-        kit::UseKit();
-        installDir_ = std::string(CORVANE_BIN_DIR) + "/";
-        CreateFrame();
-        OpenExampleSolution();
-        sink_->SetYesNoAnswer(MessageAnswer::Yes);  // save the project and rebuild
-    }
-    void TearDown() override {
-        if (frame_) frame_->DebuggerUi().Session().Stop();
-        MainFrameFixture::TearDown();
-    }
-
-    bool Idle() { return frame_->Debugger().active && !frame_->Debugger().busy; }
-    [[nodiscard]] testing::AssertionResult Command(int command) {
-        if (!frame_->IsCommandEnabled(command))
-            return testing::AssertionFailure() << "command " << command << " is disabled";
-        wxCommandEvent event(wxEVT_MENU, WxIdOfCommand(command));
-        frame_->ProcessWindowEvent(event);
-        return testing::AssertionSuccess();
-    }
-    // Gives the command and waits until the stop and the panes' rows of
-    // its answer have been shown.
-    [[nodiscard]] testing::AssertionResult Run(int command) {
-        if (auto given = Command(command); !given) return given;
-        auto stopped = WaitFor([&] { return Idle(); }, "the stop after " + std::to_string(command));
-        Settle();
-        return stopped;
-    }
     [[nodiscard]] testing::AssertionResult StartAtTheLoop() {
         if (auto started = Command(cmd::StartDebugger); !started) return started;
         if (auto idle = WaitFor([&] { return Idle(); }, "the first prompt"); !idle) return idle;
