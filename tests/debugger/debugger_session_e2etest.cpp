@@ -3,6 +3,7 @@
 // requests of panes shown while the target is stopped, the exchange of the
 // dialogs, Interrupt, and a debugger that dies under the session.
 #include "debugger/debugger_session.h"
+#include "debugger/startup_script.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -117,10 +118,9 @@ class DebuggerSessionTest : public ProjectFixture {
         project_ = SaveExampleProject(folder_ / "kestrel-blinky.epj");
         CommandResult built = Make(project_, "all");
         ASSERT_EQ(built.status, 0) << built.output;
-        WriteFileBytes(folder_ / "gdbinit",
-                       "set confirm off\nset print repeats 0\nset prompt \x19" + kPrompt +
-                           "\nset width 0\nset height 0\nbreak main.c:121\n" +
-                           DebuggerCommands(project_.debuggerScript) + "set radix 16\n");
+        ASSERT_TRUE(WriteStartupScript(
+            folder_.string(),
+            StartupScript(kPrompt, project_.breakpoints, project_.debuggerScript)));
         for (auto [pane, name] : {std::pair{DebugPane::Locals, "locals"},
                                   {DebugPane::Registers, "registers"},
                                   {DebugPane::BackTrace, "backtrace"},

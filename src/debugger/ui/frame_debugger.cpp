@@ -15,7 +15,6 @@
 #include "debugger/ui/debug_console.h"
 #include "debugger/ui/debugger_exchange.h"
 #include "debugger/ui/machine_panes.h"
-#include "debugger/ui/plain_pane_rows.h"
 #include "debugger/ui/processor_panes.h"
 #include "debugger/ui/variable_panes.h"
 #include "debugger/ui/waiting_indicator.h"
@@ -102,25 +101,24 @@ FrameDebugger::FrameDebugger(Parts parts)
       session_(std::make_unique<DebuggerSession>(parts_.flags, *events_)),
       indicator_(std::make_unique<WaitingIndicator>(
           parts_.frame, parts_.installDir + "communication.gif", [this] { StopDebugger(); })) {
-    SetUpPanes();
+    SetUpBreakpointInfo();
 }
 
 FrameDebugger::~FrameDebugger() {
     session_->Stop();
 }
 
-void FrameDebugger::SetUpPanes() {
-    for (const auto& info : DebugPanes()) {
-        const int windowId = info.windowId;
-        auto publish = [this, windowId](std::vector<std::string> rows) {
-            events_->Deliver([windowId, rows = std::move(rows)](FrameDebugger& d) {
-                ShowPlainRows(d.parts_.panes.Window(windowId), rows);
-            });
-        };
-        if (info.reading == PaneReading::Response) {
-            session_->SetParser(info.pane, std::make_shared<TextRowsParser>(publish));
-        }
-    }
+// The debugger's breakpoint table goes to the Breakpoint Info pane as it is
+// printed; the other panes' owners install their parsers themselves.
+void FrameDebugger::SetUpBreakpointInfo() {
+    auto publish = [this](std::vector<std::string> rows) {
+        events_->Deliver([rows = std::move(rows)](FrameDebugger& d) {
+            if (auto* info =
+                    dynamic_cast<CBreakpointInfoPane*>(d.parts_.panes.Window(pane::BreakpointInfo)))
+                info->SetRows(rows);
+        });
+    };
+    session_->SetParser(DebugPane::Breakpoints, std::make_shared<TextRowsParser>(publish));
 }
 
 void FrameDebugger::RegisterPaneWindows() {

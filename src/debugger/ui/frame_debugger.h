@@ -86,7 +86,7 @@ class FrameDebugger : public DebuggerCommands, private DebugPaneContext {
     };
 
     void Launch();
-    void SetUpPanes();
+    void SetUpBreakpointInfo();
     // A command the user gave: shown in the console when echo is set.
     void SendUser(const std::string& text, bool echo);
     void RunControl(const std::string& text);

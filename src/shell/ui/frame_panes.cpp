@@ -3,14 +3,8 @@
 #include "shell/ui/product_art.h"
 
 #include <wx/aui/aui.h>
-#include <wx/listbox.h>
-#include <wx/listctrl.h>
 #include <wx/panel.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/stc/stc.h>
-#include <wx/textctrl.h>
-#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
 #include <sstream>
@@ -35,28 +29,6 @@ wxString PaneName(int id) {
     return wxString::Format("pane%d", id);
 }
 
-struct Column {
-    const char* title;
-    int width;
-};
-
-wxWindow* MakeList(wxWindow* parent, std::initializer_list<Column> columns, bool single = true) {
-    long style = wxLC_REPORT | wxLC_HRULES | wxLC_VRULES | wxBORDER_NONE;
-    if (single) style |= wxLC_SINGLE_SEL;
-    auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-    int index = 0;
-    for (const auto& c : columns) list->InsertColumn(index++, c.title, wxLIST_FORMAT_LEFT, c.width);
-    return list;
-}
-
-wxWindow* MakeText(wxWindow* parent, const wxFont& font, bool readOnly) {
-    long style = wxTE_MULTILINE | wxTE_RICH2 | wxTE_DONTWRAP | wxBORDER_NONE;
-    if (readOnly) style |= wxTE_READONLY;
-    auto* text = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, style);
-    text->SetFont(font);
-    return text;
-}
-
 wxWindow* MakeOutput(wxWindow* parent, const std::string& firstLine) {
     auto* text = new wxStyledTextCtrl(parent, wxID_ANY);
     text->SetMarginWidth(1, 0);
@@ -67,53 +39,7 @@ wxWindow* MakeOutput(wxWindow* parent, const std::string& firstLine) {
     return text;
 }
 
-wxWindow* MakeMemoryView(wxWindow* parent) {
-    auto* panel = new wxPanel(parent);
-    auto* bar = new wxToolBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
-    bar->AddTool(wxID_ANY, "Read", wxNullBitmap);
-    bar->AddSeparator();
-    bar->AddTool(wxID_ANY, "Edit Selected Memory", wxNullBitmap);
-    bar->AddControl(new wxStaticText(bar, wxID_ANY, " Address: "));
-    bar->AddControl(
-        new wxTextCtrl(bar, wxID_ANY, "0x00000000", wxDefaultPosition, wxSize(100, -1)));
-    bar->AddControl(new wxStaticText(bar, wxID_ANY, " Read Size = 16byte x "));
-    bar->AddControl(new wxTextCtrl(bar, wxID_ANY, "0x4", wxDefaultPosition, wxSize(40, -1)));
-    bar->Realize();
-    bar->Disable();  // reading memory needs a debug session
-    auto* list = MakeList(panel, {{"Address", 80},
-                                  {"0x0", 50},
-                                  {"0x2", 50},
-                                  {"0x4", 50},
-                                  {"0x6", 50},
-                                  {"0x8", 50},
-                                  {"0xa", 50},
-                                  {"0xc", 50},
-                                  {"0xe", 50},
-                                  {"ASCII", 100}});
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(bar, 0, wxEXPAND);
-    sizer->Add(list, 1, wxEXPAND);
-    panel->SetSizer(sizer);
-    return panel;
-}
-
-wxWindow* MakeBreakpointInfo(wxWindow* parent) {
-    auto* panel = new wxPanel(parent);
-    auto* bar = new wxToolBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
-    bar->AddTool(wxID_ANY, "Remove", wxNullBitmap);
-    bar->AddTool(wxID_ANY, "Remove All", wxNullBitmap);
-    bar->Realize();
-    bar->Disable();
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(bar, 0, wxEXPAND);
-    sizer->Add(new wxListBox(panel, wxID_ANY), 1, wxEXPAND);
-    panel->SetSizer(sizer);
-    return panel;
-}
-
-wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
+wxWindow* MakeDefaultWindow(int id, wxWindow* parent) {
     switch (id) {
         case pane::SolutionExplorer:
         case pane::ClassView:
@@ -125,42 +51,6 @@ wxWindow* MakeDefaultWindow(int id, wxWindow* parent, const wxFont& font) {
         case pane::Find1:
         case pane::Find2:
             return MakeOutput(parent, "");
-        case pane::Debug:
-            return MakeText(parent, font, false);
-        case pane::BackTrace:
-            return MakeText(parent, font, true);
-        case pane::Locals:
-        case pane::Expressions:
-            return MakeList(parent, {{"Name", 150}, {"Value", 255}});
-        case pane::Registers:
-            return MakeList(parent, {{"Name", 50}, {"Hex Value", 100}, {"Dec Value", 100}});
-        case pane::Memory:
-            return MakeMemoryView(parent);
-        case pane::BreakpointInfo:
-            return MakeBreakpointInfo(parent);
-        case pane::Disassembly:
-            return MakeList(parent, {{"Address", 150}, {"Instruction", 250}});
-        case pane::Pipeline:
-            return MakeList(parent, {{"what ", 50},
-                                     {"ID Stage", 80},
-                                     {"EX Stage", 80},
-                                     {"MEM Stage", 80},
-                                     {"WB Stage", 80}});
-        case pane::ProcessorState:
-            return MakeList(parent, {{"    ", 100}, {"Value", 80}});
-        case pane::DataAccess:
-            return MakeList(parent, {{"CLOCK", 50},
-                                     {"ACC", 50},
-                                     {"PC", 50},
-                                     {"ADDRESS", 60},
-                                     {"DATA", 60},
-                                     {"TYPE", 100}});
-        case pane::FetchData:
-            return MakeList(parent, {{"   ", 50}, {"Rdata[0]", 100}, {"Rdata[1]", 100}});
-        case pane::InstructionQueue:
-            return MakeList(
-                parent,
-                {{"   ", 50}, {"[V]", 40}, {"[IR]", 50}, {"[ER]", 80}, {"[PC]", 80}, {"[EF]", 50}});
     }
     return new wxPanel(parent);
 }
@@ -259,9 +149,8 @@ void FramePanes::CreateDefaultLayout() {
     for (const auto& entry : PaneTable()) {
         wxWindow* parent = *entry.group ? static_cast<wxWindow*>(Group(entry.group)) : frame_;
         auto factory = Factories().find(entry.id);
-        wxWindow* window = factory != Factories().end()
-                               ? factory->second(parent, paneFont_)
-                               : MakeDefaultWindow(entry.id, parent, paneFont_);
+        wxWindow* window = factory != Factories().end() ? factory->second(parent, paneFont_)
+                                                        : MakeDefaultWindow(entry.id, parent);
         windows_[entry.id] = window;
         if (*entry.group) {
             Group(entry.group)->AddPage(window, entry.caption, false, PaneArt(entry.id));
