@@ -5,7 +5,6 @@
 // Goal: at most 3 times gdb alone (median of the steps).
 // Run: bench/debugger_step.sh (builds the example first)
 //      build/bench/debugger_step_bench PROJECT_FOLDER [STEPS]
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -17,7 +16,6 @@
 #include "debugger/debugger_session.h"
 #include "debugger/startup_script.h"
 #include "gdb_alone.h"
-#include "shell/process_runner.h"
 
 namespace {
 
