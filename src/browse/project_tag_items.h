@@ -2,13 +2,14 @@
 // Where a project's tag entries go in the class view: under the project item
 // directly, under a kind group, or under their class, nested classes included.
 // Groups are made on demand. The items are kept as a flat list with parent
-// links; ordering siblings is left to whoever shows them.
+// links, built off the window's thread; the window then adds them in
+// AppendOrder, which puts every item's children in the tree's order.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "browse/tag_reader.h"
+#include "browse/tag_scope_map.h"
 
 namespace corvane {
 
@@ -21,6 +22,10 @@ struct ClassViewItem {
     std::optional<TagEntry> entry;  // none for groups
 };
 
+// The class view's alphabetical order of sibling texts: letter case counts
+// only between texts that are otherwise equal.
+bool ClassViewTextBefore(const std::string& a, const std::string& b);
+
 class ProjectTagItems {
   public:
     // Adds the entry's item (and its group when there is none yet); returns
@@ -31,15 +36,17 @@ class ProjectTagItems {
     // The texts of the items from below the project item down to the parent
     // of the given item.
     std::vector<std::string> ParentPath(int item) const;
+    // Every item once, parents before their children, the children of each
+    // item next to each other in ClassViewTextBefore order (equal texts in
+    // the order they were inserted).
+    std::vector<int> AppendOrder() const;
+    const TagScopeMap<int>& Scopes() const { return scopes_; }
 
   private:
-    std::optional<int> Lookup(const std::string& scope) const;
-    int AddGroup(const std::string& text);
     int Add(ClassViewItem item);
 
     std::vector<ClassViewItem> items_;
-    // Scope names to items; the first pair of a name wins.
-    std::vector<std::pair<std::string, int>> scopes_;
+    TagScopeMap<int> scopes_;
 };
 
 }  // namespace corvane

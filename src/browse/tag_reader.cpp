@@ -4,12 +4,22 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <utility>
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view kKeptKinds = "cdefgimnpstuvx";
+// Assembler labels: the symbols of an assembler file.
+constexpr char kLabelKind = 'l';
+constexpr std::string_view kAnonymousPrefix = "__anon";
+
+// A tag line with the field that ties a typedef to the type it names.
+struct ParsedLine {
+    TagEntry entry;
+    std::string typeref;  // "struct:__anon1"
+};
 
 // Pieces between TABs; runs of TABs separate like one.
 std::vector<std::string> SplitAtTabs(std::string_view line) {
@@ -48,8 +58,16 @@ std::string Trimmed(std::string_view text) {
     return std::string(text);
 }
 
+// An address that is a line number ("1;\"") holds no source text.
+bool IsLineNumberAddress(std::string_view address) {
+    if (!address.ends_with(";\"")) return false;
+    address.remove_suffix(2);
+    return !address.empty() && address.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The source line out of the search pattern /^...$/;"
 std::string CleanPattern(std::string pattern) {
+    if (IsLineNumberAddress(pattern)) return "";
     EraseAll(pattern, "/^");
     EraseAll(pattern, "$/;\"");
     EraseAll(pattern, "$/;");
@@ -73,13 +91,22 @@ TagAccess AccessNamed(std::string_view name) {
     return TagAccess::Public;
 }
 
-void ReadFields(const std::vector<std::string>& pieces, TagEntry& entry) {
+// The text after the field's name, when the field has that name.
+std::optional<std::string_view> FieldValue(std::string_view field, std::string_view name) {
+    if (!field.starts_with(name)) return std::nullopt;
+    return field.substr(name.size());
+}
+
+void ReadFields(const std::vector<std::string>& pieces, ParsedLine& parsed) {
+    TagEntry& entry = parsed.entry;
     for (size_t i = 5; i < pieces.size(); ++i) {
         const std::string_view field = pieces[i];
         for (std::string_view prefix : {"class:", "struct:"})
-            if (field.starts_with(prefix) && field.size() > prefix.size())
-                entry.scope = field.substr(prefix.size());
-        if (field.starts_with("access:")) entry.access = AccessNamed(field.substr(7));
+            if (auto scope = FieldValue(field, prefix); scope && !scope->empty())
+                entry.scope = *scope;
+        if (auto access = FieldValue(field, "access:")) entry.access = AccessNamed(*access);
+        if (auto name = FieldValue(field, "namespace:")) entry.enclosingNamespace = *name;
+        if (auto type = FieldValue(field, "typeref:")) parsed.typeref = *type;
     }
 }
 
@@ -150,29 +177,76 @@ void PlaceOther(TagEntry& entry) {
     if (entry.scope.empty()) entry.scope = "Tags";
 }
 
-}  // namespace
+bool IsKeptKind(char kind, bool cOrCpp) {
+    return kKeptKinds.find(kind) != std::string_view::npos || (kind == kLabelKind && !cOrCpp);
+}
 
-std::optional<TagEntry> ReadTagLine(std::string_view line) {
+std::optional<ParsedLine> ParseTagLine(std::string_view line) {
     if (line.starts_with('!')) return std::nullopt;
     std::vector<std::string> pieces = SplitAtTabs(line);
     if (!JoinPattern(pieces) || pieces.size() < 5) return std::nullopt;
     const char kind = pieces[3].front();
-    if (kKeptKinds.find(kind) == std::string_view::npos) return std::nullopt;
+    const bool cOrCpp = IsCOrCppFile(pieces[1]);
+    if (!IsKeptKind(kind, cOrCpp)) return std::nullopt;
 
-    TagEntry entry;
+    ParsedLine parsed;
+    TagEntry& entry = parsed.entry;
     entry.name = pieces[0];
     entry.file = pieces[1];
     entry.pattern = CleanPattern(pieces[2]);
     entry.kind = kind;
     entry.line = LineNumber(pieces[4]);
     entry.container = kind == 'c' || kind == 's';
-    ReadFields(pieces, entry);
-    if (IsCOrCppFile(entry.file))
+    ReadFields(pieces, parsed);
+    if (cOrCpp)
         PlaceCOrCpp(entry);
     else
         PlaceOther(entry);
-    return entry;
+    return parsed;
 }
+
+// The anonymous structure a typedef names, or "".
+std::string AnonymousStructOf(const ParsedLine& line) {
+    const auto name = FieldValue(line.typeref, "struct:");
+    return name && name->starts_with(kAnonymousPrefix) ? std::string(*name) : "";
+}
+
+// "typedef struct {...} Pair;": the typedef stands for the structure, at the
+// place of its first member, and the members name it.
+void AdoptAnonymousStructures(std::vector<ParsedLine>& lines) {
+    // (file, anonymous name) -> the typedef's line
+    std::map<std::pair<std::string, std::string>, size_t> typedefs;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string anonymous = AnonymousStructOf(lines[i]);
+        if (anonymous.empty()) continue;
+        TagEntry& entry = lines[i].entry;
+        entry.image = ClassViewImage::Class;
+        entry.scope = "ROOT";
+        entry.container = true;
+        typedefs.emplace(std::make_pair(entry.file, std::move(anonymous)), i);
+    }
+    // Twice the line index orders the lines; a typedef goes right before
+    // its first member.
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) order[i] = 2 * i + 1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TagEntry& member = lines[i].entry;
+        auto found = typedefs.find({member.file, member.scope});
+        if (found == typedefs.end()) continue;
+        member.scope = lines[found->second].entry.name;
+        order[found->second] = std::min(order[found->second], 2 * i);
+    }
+    std::vector<size_t> indexes(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) indexes[i] = i;
+    std::sort(indexes.begin(), indexes.end(),
+              [&](size_t a, size_t b) { return order[a] < order[b]; });
+    std::vector<ParsedLine> sorted;
+    sorted.reserve(lines.size());
+    for (size_t i : indexes) sorted.push_back(std::move(lines[i]));
+    lines.swap(sorted);
+}
+
+}  // namespace
 
 std::string TagTooltip(const TagEntry& entry) {
     constexpr int kMaxCharacters = 80;
@@ -185,16 +259,36 @@ std::string TagTooltip(const TagEntry& entry) {
     return entry.pattern.substr(0, end);
 }
 
+std::optional<TagEntry> ReadTagLine(std::string_view line) {
+    auto parsed = ParseTagLine(line);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed->entry);
+}
+
 std::vector<TagEntry> ReadTagFile(std::string_view text) {
-    std::vector<TagEntry> entries;
+    std::vector<ParsedLine> lines;
+    bool anonymous = false;
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (auto entry = ReadTagLine(line)) entries.push_back(std::move(*entry));
+        if (auto parsed = ParseTagLine(line)) {
+            anonymous = anonymous || !AnonymousStructOf(*parsed).empty();
+            lines.push_back(std::move(*parsed));
+        }
         text.remove_prefix(std::min(end + 1, text.size()));
     }
+    if (anonymous) AdoptAnonymousStructures(lines);
+    std::vector<TagEntry> entries;
+    entries.reserve(lines.size());
+    for (ParsedLine& line : lines) entries.push_back(std::move(line.entry));
     return entries;
+}
+
+std::string ContainerScopeName(const TagEntry& entry) {
+    if (entry.scope != "ROOT") return entry.scope + "::" + entry.name;
+    if (entry.enclosingNamespace.empty()) return entry.name;
+    return entry.enclosingNamespace + "::" + entry.name;
 }
 
 }  // namespace corvane

@@ -42,6 +42,9 @@ struct TagEntry {
     // project) or "Tags" (files that are neither C nor C++).
     std::string scope;
     bool container = false;  // classes and structures
+    // The namespace: field of a class or structure: its members name it
+    // with the namespace in front ("class:ns::Foo").
+    std::string enclosingNamespace;
 
     bool operator==(const TagEntry&) const = default;
 };
@@ -51,9 +54,19 @@ struct TagEntry {
 std::string TagTooltip(const TagEntry& entry);
 
 // Nothing for header lines, lines of a dropped kind and lines of another shape.
+// A macro is addressed by its line number, not by a pattern: its pattern is
+// left empty for the caller to fill from the source (FillLinePatterns).
 std::optional<TagEntry> ReadTagLine(std::string_view line);
 
-// The entries of a whole tag file, in file order.
+// The entries of a whole tag file, in file order, except that a structure
+// declared only through a typedef ("typedef struct {...} Pair;", whose
+// members ctags places in "struct:__anon1") is shown as a structure of the
+// typedef's name, ahead of its members.
 std::vector<TagEntry> ReadTagFile(std::string_view text);
+
+// The name under which a class or structure is a scope for the entries
+// after it: qualified like ctags qualifies it in its members' class: or
+// struct: field.
+std::string ContainerScopeName(const TagEntry& entry);
 
 }  // namespace corvane

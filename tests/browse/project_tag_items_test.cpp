@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,16 @@ const PlaceCase kPlaces[] = {
     {"depth", "classes.cpp", {"Outer", "Inner"}, ClassViewImage::ProtectedVariable},
     {"walk", "classes.cpp", {"Outer", "Inner"}, ClassViewImage::ProtectedFunction},
     {"tools", "classes.cpp", {"Namespaces"}, ClassViewImage::OtherSymbol},
-    // Members of a structure inside a namespace name a scope that was never
-    // registered.
-    {"level", "classes.cpp", {"Unknown Member"}, ClassViewImage::PublicVariable},
-    {"peak", "classes.cpp", {"Unknown Member"}, ClassViewImage::PublicVariable},
+    // Members of a structure inside a namespace name it with the namespace.
+    {"Gauge", "classes.cpp", {}, ClassViewImage::Class},
+    {"level", "classes.cpp", {"Gauge"}, ClassViewImage::PublicVariable},
+    {"peak", "classes.cpp", {"Gauge"}, ClassViewImage::PublicVariable},
     // A union member's group "Members" is never made: a member whose scope
     // is not found goes to "Unknown Member".
     {"i", "main.c", {"Unknown Member"}, ClassViewImage::PublicVariable},
     {"VECTORS", "startup.s", {"Tags"}, ClassViewImage::OtherSymbol},
     {"DELAY", "startup.s", {"Tags"}, ClassViewImage::OtherSymbol},
+    {"reset_handler", "startup.s", {"Tags"}, ClassViewImage::OtherSymbol},
 };
 
 TEST(ProjectTagItemsTest, EntriesLandUnderTheirGroupOrClass) {
@@ -92,10 +94,48 @@ TEST(ProjectTagItemsTest, GroupsAreMadeOnceAndOnlyWhenNeeded) {
 }
 
 TEST(ProjectTagItemsTest, AMemberOfAnUnknownClassKeepsTheGroupAsItsScope) {
-    const ProjectTagItems items = RecordedItems("cpp_classes.tags");
-    const int level = FindItem(items, "level", "classes.cpp");
-    ASSERT_GE(level, 0);
-    EXPECT_EQ(items.items()[static_cast<size_t>(level)].entry->scope, "Unknown Member");
+    const ProjectTagItems items = RecordedItems("c_program.tags");
+    const int member = FindItem(items, "i", "main.c");
+    ASSERT_GE(member, 0);
+    EXPECT_EQ(items.items()[static_cast<size_t>(member)].entry->scope, "Unknown Member");
+}
+
+TEST(ProjectTagItemsTest, TypedefStructuresHoldTheirMembers) {
+    const ProjectTagItems items = RecordedItems("typedefs.tags");
+    for (const char* member : {"a", "b"}) {
+        const int item = FindItem(items, member, "typedefs.c");
+        ASSERT_GE(item, 0) << member;
+        EXPECT_EQ(items.ParentPath(item), std::vector<std::string>{"Pair"}) << member;
+    }
+    EXPECT_EQ(items.ParentPath(FindItem(items, "code", "typedefs.c")),
+              std::vector<std::string>{"Reply"});
+    EXPECT_EQ(GroupCount(items, "Unknown Member"), 0u);
+}
+
+// Parents come before their children, siblings in alphabetical order with
+// letter case deciding only between equal texts.
+TEST(ProjectTagItemsTest, AppendOrderIsTreeOrder) {
+    const ProjectTagItems items = RecordedItems("project.tags");
+    const std::vector<int> order = items.AppendOrder();
+    ASSERT_EQ(order.size(), items.items().size());
+    std::vector<int> position(order.size());
+    for (size_t i = 0; i < order.size(); ++i) position[static_cast<size_t>(order[i])] = int(i);
+    std::map<int, std::vector<std::string>> siblings;
+    for (int item : order) {
+        const ClassViewItem& own = items.items()[static_cast<size_t>(item)];
+        if (own.parent != ClassViewItem::kProjectItem)
+            EXPECT_LT(position[static_cast<size_t>(own.parent)],
+                      position[static_cast<size_t>(item)]);
+        siblings[own.parent].push_back(own.text);
+    }
+    EXPECT_EQ(siblings[ClassViewItem::kProjectItem],
+              (std::vector<std::string>{"Enum", "Foo", "Functions", "Gauge", "Macros", "Namespaces",
+                                        "Outer", "point", "Tags", "Typedefs", "Unions",
+                                        "Unknown Member", "Variables"}));
+    for (const auto& [parent, texts] : siblings)
+        EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end(), ClassViewTextBefore)) << parent;
+    EXPECT_TRUE(ClassViewTextBefore("Abc", "abc"));
+    EXPECT_TRUE(ClassViewTextBefore("abc", "ABD"));
 }
 
 // A method defined in a source file parsed before its class's header makes

@@ -53,9 +53,9 @@ const EntryCase kEntries[] = {
     {"c_program.tags",
      {"blink", "main.c", "static void blink(int times) ", 'f', 18, A::Public, I::PublicFunction,
       "Functions", false}},
-    // Macros are addressed by line number: the address is kept as it is.
+    // Macros are addressed by line number: the source line is read later.
     {"c_program.tags",
-     {"LED_PIN", "main.c", "1;\"", 'd', 1, A::Public, I::OtherSymbol, "Macros", false}},
+     {"LED_PIN", "main.c", "", 'd', 1, A::Public, I::OtherSymbol, "Macros", false}},
     {"c_program.tags",
      {"point", "main.c", "struct point ", 's', 10, A::Public, I::Class, "ROOT", true}},
     {"c_program.tags",
@@ -95,9 +95,11 @@ const EntryCase kEntries[] = {
     {"cpp_classes.tags",
      {"tools", "classes.cpp", "namespace tools ", 'n', 17, A::Public, I::OtherSymbol, "Namespaces",
       false}},
-    // namespace: is no scope: the structure stands at the top.
+    // namespace: is no scope: the structure stands at the top, its
+    // namespace kept for the name its members give it.
     {"cpp_classes.tags",
-     {"Gauge", "classes.cpp", "struct Gauge ", 's', 18, A::Public, I::Class, "ROOT", true}},
+     {"Gauge", "classes.cpp", "struct Gauge ", 's', 18, A::Public, I::Class, "ROOT", true,
+      "tools"}},
     {"cpp_classes.tags",
      {"level", "classes.cpp", "int level;", 'm', 19, A::Public, I::PublicVariable, "tools::Gauge",
       false}},
@@ -110,6 +112,19 @@ const EntryCase kEntries[] = {
       false}},
     {"assembler.tags",
      {"DELAY", "startup.s", "DELAY macro", 'm', 3, A::Public, I::OtherSymbol, "Tags", false}},
+    // Labels are an assembler file's symbols.
+    {"assembler.tags",
+     {"reset_handler", "startup.s", "reset_handler:", 'l', 8, A::Public, I::OtherSymbol, "Tags",
+      false}},
+    // A structure known only by its typedef's name is shown as a structure
+    // of that name, and its members name it.
+    {"typedefs.tags", {"Pair", "typedefs.c", "} Pair;", 't', 4, A::Public, I::Class, "ROOT", true}},
+    {"typedefs.tags",
+     {"a", "typedefs.c", "int a;", 'm', 2, A::Public, I::PublicVariable, "Pair", false}},
+    // A typedef of a named structure stays a typedef.
+    {"typedefs.tags",
+     {"Tagged", "typedefs.c", "typedef struct tagged { int z; } Tagged;", 't', 6, A::Public,
+      I::OtherSymbol, "Typedefs", false}},
 };
 
 TEST(TagReaderTest, EntriesOfRecordedTagFiles) {
@@ -130,9 +145,8 @@ struct CountCase {
 const CountCase kCounts[] = {
     {"c_program.tags", 15},
     {"cpp_classes.tags", 11},
-    // The label reset_handler (kind l) is dropped.
-    {"assembler.tags", 3},
-    {"project.tags", 29},
+    {"assembler.tags", 4},
+    {"project.tags", 30},
 };
 
 TEST(TagReaderTest, HeaderLinesAndDroppedKindsGiveNoEntries) {
@@ -140,16 +154,31 @@ TEST(TagReaderTest, HeaderLinesAndDroppedKindsGiveNoEntries) {
         SCOPED_TRACE(c.recording);
         const std::vector<TagEntry> entries = RecordedEntries(c.recording);
         EXPECT_EQ(entries.size(), c.entries);
-        EXPECT_EQ(Find(entries, "reset_handler", "startup.s"), nullptr);
         for (const TagEntry& entry : entries) EXPECT_NE(entry.name.front(), '!');
     }
+}
+
+// ctags' C parser tags goto labels as kind l too: those are dropped.
+TEST(TagReaderTest, LabelsAreKeptForAssemblerFilesOnly) {
+    std::string line = "reset_handler\tstartup.s\t/^reset_handler:$/;\"\tl\tline:8";
+    EXPECT_TRUE(ReadTagLine(line).has_value());
+    line.replace(line.find("startup.s"), 9, "startup.c");
+    EXPECT_FALSE(ReadTagLine(line).has_value());
+}
+
+// The typedef goes ahead of the members it names, so that they find it.
+TEST(TagReaderTest, AnonymousStructureComesBeforeItsMembers) {
+    std::vector<std::string> names;
+    for (const TagEntry& entry : RecordedEntries("typedefs.tags")) names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Pair", "a", "b", "tagged", "z", "Tagged", "Reply",
+                                               "code"}));
 }
 
 TEST(TagReaderTest, EntriesKeepTheFileOrder) {
     const std::vector<TagEntry> entries = RecordedEntries("project.tags");
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().name, "Foo");
-    EXPECT_EQ(entries.back().name, "DELAY");
+    EXPECT_EQ(entries.back().name, "reset_handler");
     for (size_t i = 1; i < entries.size(); ++i)
         if (entries[i].file == entries[i - 1].file) {
             EXPECT_GE(entries[i].line, entries[i - 1].line);

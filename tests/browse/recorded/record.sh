@@ -14,6 +14,8 @@ record() {  # record TAG_FILE SOURCES...
 record c_program.tags main.c
 record cpp_classes.tags classes.cpp
 record assembler.tags startup.s
+# Structures declared only through a typedef.
+record typedefs.tags typedefs.c
 # One run over several files, as a project's sources and headers are parsed.
 record project.tags classes.cpp main.c startup.s
 # Sources before headers: a method defined in the source comes before its class.
