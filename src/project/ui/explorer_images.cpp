@@ -2,8 +2,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/imaglist.h>
 
+#include "common/ui/image_strip.h"
 #include "project/explorer_items.h"
 
 namespace corvane {
@@ -72,11 +72,7 @@ wxBitmap ExplorerImageStrip() {
 }
 
 wxImageList* CreateExplorerImageList() {
-    wxBitmap strip = ExplorerImageStrip();
-    auto* images = new wxImageList(kCell, kCell, true, kExplorerImageCount);
-    for (int i = 0; i < kExplorerImageCount; ++i)
-        images->Add(strip.GetSubBitmap(wxRect(i * kCell, 0, kCell, kCell)));
-    return images;
+    return ImageListFromStrip(ExplorerImageStrip(), kCell, kExplorerImageCount);
 }
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "project/ui/frame_explorer_host.h"
 
+#include "browse/ui/frame_class_view.h"
 #include "project/ui/solution_commands.h"
 #include "shell/ui/frame_panes.h"
 
@@ -20,6 +21,14 @@ void FrameExplorerHost::ShowExplorerPane() {
 
 void FrameExplorerHost::ShowSolutionProperties() {
     commands_.OnSolutionProperty();
+}
+
+void FrameExplorerHost::SourceFileAdded(Project& project, const std::string& storedName) {
+    classView_.FileAdded(project, storedName);
+}
+
+void FrameExplorerHost::SourceFileRemoved(Project& project, const std::string& storedName) {
+    classView_.FileRemoved(project, storedName);
 }
 
 void FrameExplorerHost::EndProgram() {

@@ -8,14 +8,17 @@
 
 namespace corvane {
 
+class FrameClassView;
+
 class FrameExplorerHost : public SolutionExplorerHost {
   public:
     // endProgram closes the main window.
     FrameExplorerHost(FileRoutes files, FramePanes& panes, SolutionCommands& commands,
-                      std::function<void()> endProgram)
+                      FrameClassView& classView, std::function<void()> endProgram)
         : files_(std::move(files)),
           panes_(panes),
           commands_(commands),
+          classView_(classView),
           endProgram_(std::move(endProgram)) {}
 
     bool ChooseFilesToOpen(std::string& paths, const std::string& title, long flags, bool open,
@@ -24,14 +27,15 @@ class FrameExplorerHost : public SolutionExplorerHost {
     void ShowExplorerPane() override;
     void ShowSolutionProperties() override;
     void ShowProjectSettings() override {}
-    void SourceFileAdded(Project&, const std::string&) override {}
-    void SourceFileRemoved(Project&, const std::string&) override {}
+    void SourceFileAdded(Project& project, const std::string& storedName) override;
+    void SourceFileRemoved(Project& project, const std::string& storedName) override;
     void EndProgram() override;
 
   private:
     FileRoutes files_;
     FramePanes& panes_;
     SolutionCommands& commands_;
+    FrameClassView& classView_;
     std::function<void()> endProgram_;
 };
 

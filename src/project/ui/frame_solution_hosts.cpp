@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "browse/ui/frame_class_view.h"
 #include "builder/ui/output_pane.h"
 #include "editor/ui/corvane_doc.h"
 #include "editor/ui/corvane_view.h"
@@ -85,22 +86,27 @@ void FrameSolutionCommandHost::SolutionOpened() {
     Solution* solution = parts_.workspace.OpenSolution();
     if (SolutionExplorer* explorer = Explorer(); solution && explorer)
         explorer->FillTree(*solution);
+    parts_.classView.SolutionOpened();
 }
 
 void FrameSolutionCommandHost::ProjectInserted(ProjectEntry& entry) {
     if (SolutionExplorer* explorer = Explorer()) explorer->AddProject(entry);
+    parts_.classView.ProjectInserted(entry);
 }
 
 void FrameSolutionCommandHost::ProjectRemoved(const std::string& entryName) {
     if (SolutionExplorer* explorer = Explorer()) explorer->RemoveProject(entryName);
+    parts_.classView.ProjectRemoved(entryName);
 }
 
 void FrameSolutionCommandHost::ActiveProjectChanged() {
     if (SolutionExplorer* explorer = Explorer()) explorer->ShowActiveProject();
+    parts_.classView.ActiveProjectChanged();
 }
 
 void FrameSolutionCommandHost::SolutionClosed() {
     if (SolutionExplorer* explorer = Explorer()) explorer->ClearTree();
+    parts_.classView.SolutionClosed();
     for (int id : {pane::Build, pane::Find1, pane::Find2})
         if (auto* output = dynamic_cast<COutputPane*>(parts_.panes.Window(id))) output->ClearText();
     if (auto* console = dynamic_cast<wxTextCtrl*>(parts_.panes.Window(pane::Debug)))

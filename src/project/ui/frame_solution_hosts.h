@@ -15,6 +15,7 @@ class wxDocManager;
 
 namespace corvane {
 
+class FrameClassView;
 class FramePanes;
 class SolutionCommands;
 class SolutionExplorer;
@@ -61,6 +62,7 @@ class FrameSolutionCommandHost : public SolutionCommandHost {
         wxDocManager& documents;
         // Its Solution Explorer, output and Debug panes show the solution.
         FramePanes& panes;
+        FrameClassView& classView;
         FileRoutes files;
     };
     explicit FrameSolutionCommandHost(Parts parts) : parts_(std::move(parts)) {}

@@ -1,5 +1,6 @@
 #include "shell/ui/app_editor_host.h"
 
+#include "browse/ui/frame_class_view.h"
 #include "debugger/ui/frame_debugger.h"
 #include "shell/ui/main_frame.h"
 
@@ -22,6 +23,10 @@ void AppEditorHost::ShowCaretPosition(const std::string& text) {
     frame->CallAfter([frame, text] {
         if (frame->GetStatusBar()) frame->SetStatusText(wxString::FromUTF8(text.c_str()), 1);
     });
+}
+
+void AppEditorHost::SourceSaved(const std::string& path, const std::string&) {
+    if (frame_) frame_->ClassViewUi().SourceSaved(path);
 }
 
 }  // namespace corvane

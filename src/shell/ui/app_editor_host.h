@@ -16,6 +16,7 @@ class AppEditorHost : public EditorHost {
     Project* ActiveProject() override;
     DebuggerCommands* Debugger() override;
     void ShowCaretPosition(const std::string& text) override;
+    void SourceSaved(const std::string& path, const std::string& title) override;
 
   private:
     CEditorSettings& settings_;

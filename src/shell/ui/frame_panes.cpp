@@ -42,7 +42,6 @@ wxWindow* MakeOutput(wxWindow* parent, const std::string& firstLine) {
 wxWindow* MakeDefaultWindow(int id, wxWindow* parent) {
     switch (id) {
         case pane::SolutionExplorer:
-        case pane::ClassView:
             return new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxTR_DEFAULT_STYLE | wxBORDER_NONE);
         case pane::Build:

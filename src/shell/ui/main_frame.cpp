@@ -14,6 +14,7 @@
 #include <sstream>
 #include <utility>
 
+#include "browse/ui/frame_class_view.h"
 #include "builder/build_outcome.h"
 #include "builder/ui/frame_build_host.h"
 #include "builder/ui/output_pane.h"
@@ -160,13 +161,17 @@ void CMainFrame::CreateBars() {
 void CMainFrame::CreateHosts() {
     const FileRoutes files{context_.openDocument, context_.chooseFiles};
     wxDocManager& documents = *GetDocumentManager();
-    solutionCommandHost_ =
-        std::make_unique<FrameSolutionCommandHost>(FrameSolutionCommandHost::Parts{
-            *workspace_, context_.store, context_.settings, this, documents, *panes_, files});
+    classView_ = std::make_unique<FrameClassView>(FrameClassView::Parts{
+        *workspace_, context_.settings, *panes_, [this](const std::string& path, int line) {
+            OpenFileAtLine(SourceLocation{path, line, 0}, false);
+        }});
+    solutionCommandHost_ = std::make_unique<FrameSolutionCommandHost>(
+        FrameSolutionCommandHost::Parts{*workspace_, context_.store, context_.settings, this,
+                                        documents, *panes_, *classView_, files});
     solutionCommands_ = std::make_unique<SolutionCommands>(*solutionCommandHost_);
     solutionHost_ = std::make_unique<FrameSolutionHost>(*workspace_, *solutionCommands_);
     explorerHost_ = std::make_unique<FrameExplorerHost>(files, *panes_, *solutionCommands_,
-                                                        [this] { Close(); });
+                                                        *classView_, [this] { Close(); });
     buildHost_ = std::make_unique<FrameBuildHost>(
         FrameBuildHost::Parts{*workspace_, *runner_, toolchainRoot_, debugger_.active, documents,
                               *panes_, context_.settings});

@@ -30,6 +30,7 @@ namespace corvane {
 class COutputPane;
 class CProcessRunner;
 class FrameBuildHost;
+class FrameClassView;
 class FrameDebugger;
 class FrameExplorerHost;
 class FramePanes;
@@ -68,6 +69,7 @@ class CMainFrame : public MainFrameBase {
     CProcessRunner& Runner() { return *runner_; }
     DebuggerFlags& Debugger() { return debugger_; }
     FrameDebugger& DebuggerUi() { return *debuggerUi_; }
+    FrameClassView& ClassViewUi() { return *classView_; }
     FramePanes& Panes() { return *panes_; }
     COutputPane* OutputPane(int paneId) const;
     BuildCommands& Builds() { return *buildCommands_; }
@@ -137,6 +139,7 @@ class CMainFrame : public MainFrameBase {
     std::unique_ptr<CProcessRunner> runner_;
     std::unique_ptr<RecentSolutionList> recentSolutions_;
     std::unique_ptr<SolutionWorkspace> workspace_;
+    std::unique_ptr<FrameClassView> classView_;
     std::unique_ptr<FrameSolutionCommandHost> solutionCommandHost_;
     std::unique_ptr<SolutionCommands> solutionCommands_;
     std::unique_ptr<FrameSolutionHost> solutionHost_;

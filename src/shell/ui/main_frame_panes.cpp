@@ -2,6 +2,7 @@
 // their files, and the solution explorer.
 #include <wx/docview.h>
 
+#include "browse/ui/frame_class_view.h"
 #include "builder/line_navigation.h"
 #include "builder/rich_text_writer.h"
 #include "builder/ui/output_pane.h"
@@ -42,6 +43,9 @@ void CMainFrame::RegisterPaneWindows() {
     RegisterPaneFactory(pane::Find2, output(OutputPaneKind::Find));
     RegisterPaneFactory(pane::SolutionExplorer, [this](wxWindow* parent, const wxFont&) {
         return new SolutionExplorer(parent, *explorerHost_);
+    });
+    RegisterPaneFactory(pane::ClassView, [this](wxWindow* parent, const wxFont&) {
+        return new CClassView(parent, context_.bridge, *classView_);
     });
 }
 
