@@ -9,10 +9,6 @@
 //    10 % growth from the 100th step on), also after a second session.
 // Run: bench/debug_panes.sh (builds the example first)
 //      xvfb-run -a build/bench/debug_panes_bench PROJECT_FOLDER [STEPS] [SOAK_STEPS]
-#include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/log.h>
-#include <wx/timer.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,31 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "bench_frame.h"
 #include "common/show_message.h"
 #include "debugger/debug_panes.h"
 #include "debugger/ui/frame_debugger.h"
-#include "editor/editor_settings.h"
-#include "editor/ui/source_template.h"
 #include "gdb_alone.h"
-#include "shell/app_settings.h"
 #include "shell/frame_commands.h"
-#include "shell/settings_store.h"
-#include "shell/ui/app_editor_host.h"
 #include "shell/ui/command_ids.h"
-#include "shell/ui/framework_documents.h"
 #include "shell/ui/main_frame.h"
-#include "shell/ui/wx_ui_bridge.h"
 
 namespace {
 
 using namespace corvane;
 using namespace bench;
 namespace fs = std::filesystem;
-
-class BenchApp : public wxApp {
-  public:
-    bool OnInit() override { return true; }
-};
 
 // What one pane refresh of each open pane sends, in the session's order.
 const std::vector<std::string> kAllPaneCommands = {
@@ -74,65 +59,10 @@ struct Usage {
     long threads = CountEntries("/proc/self/task");
 };
 
-// Runs the toolkit's loop until done() holds, noting the longest gap
-// between ticks of a 1 ms timer (the window's longest stall).
-class Pump : public wxTimer {
-  public:
-    bool Until(const std::function<bool()>& done, double timeoutMs = 30000) {
-        done_ = &done;
-        const auto start = Clock::now();
-        last_ = start;
-        deadline_ = timeoutMs;
-        start_ = start;
-        Start(1);
-        loop_.Run();
-        Stop();
-        return done();
-    }
-    double LongestStallMs() const { return longest_; }
-    void ResetStall() { longest_ = 0; }
-
-  private:
-    void Notify() override {
-        const auto now = Clock::now();
-        longest_ =
-            std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
-        last_ = now;
-        if ((*done_)() || MillisecondsSince(start_) > deadline_) loop_.ScheduleExit();
-    }
-    wxGUIEventLoop loop_;
-    const std::function<bool()>* done_ = nullptr;
-    Clock::time_point last_, start_;
-    double deadline_ = 0;
-    double longest_ = 0;
-};
-
-struct Bench {
-    WxUiBridge bridge;
-    MemorySettingsStore store;
-    AppSettings settings;
-    CEditorSettings editor;
-    AppEditorHost editorHost{editor};
-    wxDocManager* manager = new wxDocManager;
-    CMainFrame* frame = nullptr;
-    Pump pump;
-
+struct Bench : BenchFrame {
     void Open(const std::string& solution, const std::string& installDir) {
-        RegisterSourceTemplate(*manager);
-        auto open = [this](const std::string& path) {
-            FrameworkDocuments documents(*manager);
-            return OpenDocumentFile(path, documents, frame->Solutions());
-        };
-        auto noFiles = [](std::string&, const std::string&, long, bool, const std::string&) {
-            return false;
-        };
-        frame = new CMainFrame(
-            manager, FrameContext{bridge, store, settings, editor, installDir, open, noFiles, {}});
-        editorHost.SetFrame(frame);
-        SetEditorHost(&editorHost);
-        wxTheApp->SetTopWindow(frame);
-        frame->Show();
-        frame->Solutions().StartOpenSolution(solution);
+        Create(installDir);
+        StartOpen(solution);
         pump.Until([&] { return frame->Solutions().IsSolutionOpen(); });
     }
     bool Idle() { return frame->Debugger().active && !frame->Debugger().busy; }
@@ -189,9 +119,7 @@ std::vector<double> ThroughTheFrame(const std::string& folder, const std::string
         "threads %ld, %ld, %ld, %ld\n",
         before.descriptors, atEnd.descriptors, stopped.descriptors, stoppedAgain.descriptors,
         before.threads, atEnd.threads, stopped.threads, stoppedAgain.threads);
-    bench.frame->Close(true);
-    SetEditorHost(nullptr);
-    wxTheApp->ProcessIdle();
+    bench.Destroy();
     return times;
 }
 
@@ -205,10 +133,7 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const int steps = argc > 2 ? std::atoi(argv[2]) : 100;
     const int soak = argc > 3 ? std::atoi(argv[3]) : 2000;
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) return 2;
-    wxTheApp->CallOnInit();
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    if (!StartToolkit(argc, argv)) return 2;
     auto sink = std::make_shared<RecordingMessageSink>();
     sink->SetYesNoAnswer(MessageAnswer::Yes);
     SetMessageSink(sink);
