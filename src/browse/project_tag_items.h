@@ -28,11 +28,15 @@ bool ClassViewTextBefore(const std::string& a, const std::string& b);
 
 class ProjectTagItems {
   public:
+    // Room for this many entries (and a few groups).
+    void Reserve(size_t entries) { items_.reserve(entries + 16); }
     // Adds the entry's item (and its group when there is none yet); returns
     // the entry's item index.
     int Insert(TagEntry entry);
 
     const std::vector<ClassViewItem>& items() const { return items_; }
+    // For whoever takes the entries over once all are placed.
+    std::vector<ClassViewItem>& MutableItems() { return items_; }
     // The texts of the items from below the project item down to the parent
     // of the given item.
     std::vector<std::string> ParentPath(int item) const;

@@ -22,8 +22,9 @@ struct ParsedLine {
 };
 
 // Pieces between TABs; runs of TABs separate like one.
-std::vector<std::string> SplitAtTabs(std::string_view line) {
-    std::vector<std::string> pieces;
+std::vector<std::string_view> SplitAtTabs(std::string_view line) {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(8);
     size_t start = 0;
     while (start <= line.size()) {
         size_t end = line.find('\t', start);
@@ -35,12 +36,15 @@ std::vector<std::string> SplitAtTabs(std::string_view line) {
 }
 
 // A search pattern may hold TABs of the source line: its pieces run up to the
-// one that ends the address with ;" and are joined back without the TABs.
-bool JoinPattern(std::vector<std::string>& pieces) {
+// one that ends the address with ;" and are joined back without the TABs,
+// into pattern, which the third piece then shows.
+bool JoinPattern(std::vector<std::string_view>& pieces, std::string& pattern) {
     for (size_t last = 2; last < pieces.size(); ++last) {
-        if (pieces[last].find(";\"") == std::string::npos) continue;
-        for (size_t i = 3; i <= last; ++i) pieces[2] += pieces[i];
+        if (pieces[last].find(";\"") == std::string_view::npos) continue;
+        if (last == 2) return true;
+        for (size_t i = 2; i <= last; ++i) pattern += pieces[i];
         pieces.erase(pieces.begin() + 3, pieces.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        pieces[2] = pattern;
         return true;
     }
     return false;
@@ -77,7 +81,8 @@ std::string CleanPattern(std::string pattern) {
     return pattern;
 }
 
-int LineNumber(std::string piece) {
+int LineNumber(std::string_view field) {
+    std::string piece(field);
     EraseAll(piece, "line:");
     const std::string digits = Trimmed(piece);
     int line = 0;
@@ -97,7 +102,7 @@ std::optional<std::string_view> FieldValue(std::string_view field, std::string_v
     return field.substr(name.size());
 }
 
-void ReadFields(const std::vector<std::string>& pieces, ParsedLine& parsed) {
+void ReadFields(const std::vector<std::string_view>& pieces, ParsedLine& parsed) {
     TagEntry& entry = parsed.entry;
     for (size_t i = 5; i < pieces.size(); ++i) {
         const std::string_view field = pieces[i];
@@ -183,8 +188,9 @@ bool IsKeptKind(char kind, bool cOrCpp) {
 
 std::optional<ParsedLine> ParseTagLine(std::string_view line) {
     if (line.starts_with('!')) return std::nullopt;
-    std::vector<std::string> pieces = SplitAtTabs(line);
-    if (!JoinPattern(pieces) || pieces.size() < 5) return std::nullopt;
+    std::vector<std::string_view> pieces = SplitAtTabs(line);
+    std::string joined;
+    if (!JoinPattern(pieces, joined) || pieces.size() < 5) return std::nullopt;
     const char kind = pieces[3].front();
     const bool cOrCpp = IsCOrCppFile(pieces[1]);
     if (!IsKeptKind(kind, cOrCpp)) return std::nullopt;
@@ -193,7 +199,7 @@ std::optional<ParsedLine> ParseTagLine(std::string_view line) {
     TagEntry& entry = parsed.entry;
     entry.name = pieces[0];
     entry.file = pieces[1];
-    entry.pattern = CleanPattern(pieces[2]);
+    entry.pattern = CleanPattern(std::string(pieces[2]));
     entry.kind = kind;
     entry.line = LineNumber(pieces[4]);
     entry.container = kind == 'c' || kind == 's';
@@ -267,6 +273,7 @@ std::optional<TagEntry> ReadTagLine(std::string_view line) {
 
 std::vector<TagEntry> ReadTagFile(std::string_view text) {
     std::vector<ParsedLine> lines;
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool anonymous = false;
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());

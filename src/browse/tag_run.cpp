@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "browse/ctags_command.h"
 #include "shell/process_runner.h"
@@ -19,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPollMs = 50;
+// ctags processes of one run at a time.
+constexpr size_t kParallelRuns = 2;
 // Source lines longer than this are not read for a tooltip.
 constexpr size_t kLongestSourceLine = 4096;
 
@@ -60,10 +64,13 @@ bool RunToEnd(CProcessRunner& runner, const std::function<bool()>& stopped) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return "";
+    std::string text(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    return text;
 }
 
 // ctags was given "./-x.c" for "-x.c": the entries name the file as the
@@ -103,18 +110,88 @@ std::map<int, std::string> SourceLines(const std::string& path, const std::set<i
 
 }  // namespace
 
+// One ctags process over a share of the files.
+struct TagRunPart {
+    std::vector<std::string> files;
+    TemporaryTagFile tagFile;
+    CProcessRunner runner;
+    bool running = false;  // started with success, not yet finished
+
+    void Start(const std::string& directory) {
+        if (!tagFile.path().empty())
+            running = runner.Start(CtagsCommandLine(files, tagFile.path()), directory);
+    }
+    // The entries of the share; none when it was stopped or not started.
+    std::optional<std::vector<TagEntry>> Finish(const std::function<bool()>& stopped) {
+        if (!running) return std::vector<TagEntry>{};
+        running = false;
+        if (!RunToEnd(runner, stopped)) return std::nullopt;
+        return ReadTagFile(ReadWholeFile(tagFile.path()));
+    }
+};
+
+struct TagRun::State {
+    std::string directory;
+    std::vector<std::string> files;
+    std::vector<std::unique_ptr<TagRunPart>> parts;
+    bool started = false;
+};
+
+TagRun::TagRun(std::string directory, std::vector<std::string> files)
+    : state_(std::make_unique<State>()) {
+    state_->directory = std::move(directory);
+    state_->files = std::move(files);
+}
+
+// The runners end a ctags still running.
+TagRun::~TagRun() = default;
+
+void TagRun::Start() {
+    State& s = *state_;
+    if (s.started) return;
+    s.started = true;
+    // ctags reads the files one after another: shares of them run side by
+    // side, and their tags joined in file order are the tags of one run.
+    const size_t shares = std::min(s.files.size(), kParallelRuns);
+    for (size_t share = 0; share < shares; ++share) {
+        auto part = std::make_unique<TagRunPart>();
+        const size_t begin = s.files.size() * share / shares;
+        const size_t end = s.files.size() * (share + 1) / shares;
+        part->files.assign(s.files.begin() + static_cast<std::ptrdiff_t>(begin),
+                           s.files.begin() + static_cast<std::ptrdiff_t>(end));
+        part->Start(s.directory);
+        s.parts.push_back(std::move(part));
+    }
+}
+
+std::vector<TagEntry> TagRun::Finish(const std::function<bool()>& stopped) {
+    Start();
+    State& s = *state_;
+    // The shares are read side by side as well, the first one here.
+    std::vector<std::future<std::optional<std::vector<TagEntry>>>> later;
+    for (size_t i = 1; i < s.parts.size(); ++i)
+        later.push_back(std::async(std::launch::async, [part = s.parts[i].get(), &stopped] {
+            return part->Finish(stopped);
+        }));
+    std::vector<std::optional<std::vector<TagEntry>>> shares;
+    if (!s.parts.empty()) shares.push_back(s.parts.front()->Finish(stopped));
+    for (auto& share : later) shares.push_back(share.get());
+    s.parts.clear();  // their tag files go
+    std::vector<TagEntry> entries;
+    for (auto& share : shares) {
+        if (!share) return {};
+        std::move(share->begin(), share->end(), std::back_inserter(entries));
+    }
+    RestoreGivenNames(entries, s.files);
+    FillLinePatterns(entries, s.directory);
+    return entries;
+}
+
 std::vector<TagEntry> ParseFiles(const std::string& directory,
                                  const std::vector<std::string>& files,
                                  const std::function<bool()>& stopped) {
-    TemporaryTagFile tagFile;
-    if (tagFile.path().empty() || files.empty()) return {};
-    CProcessRunner runner;
-    if (!runner.Start(CtagsCommandLine(files, tagFile.path()), directory)) return {};
-    if (!RunToEnd(runner, stopped)) return {};
-    std::vector<TagEntry> entries = ReadTagFile(ReadWholeFile(tagFile.path()));
-    RestoreGivenNames(entries, files);
-    FillLinePatterns(entries, directory);
-    return entries;
+    TagRun run(directory, files);
+    return run.Finish(stopped);
 }
 
 void FillLinePatterns(std::vector<TagEntry>& entries, const std::string& directory) {

@@ -74,6 +74,17 @@ TEST(CtagsRunTest, MacrosGetTheirSourceLine) {
     EXPECT_EQ(macro->pattern, "#define LED_PIN 5");
 }
 
+// The files are parsed in shares side by side: their entries joined are
+// those of one ctags run over all of them, in the same order.
+TEST(CtagsRunTest, SharesJoinedAreOneRun) {
+    const std::string fixtures = std::string(CORVANE_SOURCE_DIR) + "/tests/browse/fixtures/";
+    std::vector<TagEntry> entries = ParseFiles(fixtures, {"classes.cpp", "main.c", "startup.s"});
+    std::vector<TagEntry> recorded = ReadTagFile(test::ReadFileBytes(
+        std::string(CORVANE_SOURCE_DIR) + "/tests/browse/recorded/project.tags"));
+    FillLinePatterns(recorded, fixtures);
+    EXPECT_EQ(entries, recorded);
+}
+
 TEST(CtagsRunTest, AStoppedRunGivesNothingAndLeavesNothing) {
     test::TempDir project;
     OwnTemporaryFolder temporary;

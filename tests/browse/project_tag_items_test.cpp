@@ -123,9 +123,10 @@ TEST(ProjectTagItemsTest, AppendOrderIsTreeOrder) {
     std::map<int, std::vector<std::string>> siblings;
     for (int item : order) {
         const ClassViewItem& own = items.items()[static_cast<size_t>(item)];
-        if (own.parent != ClassViewItem::kProjectItem)
+        if (own.parent != ClassViewItem::kProjectItem) {
             EXPECT_LT(position[static_cast<size_t>(own.parent)],
                       position[static_cast<size_t>(item)]);
+        }
         siblings[own.parent].push_back(own.text);
     }
     EXPECT_EQ(siblings[ClassViewItem::kProjectItem],

@@ -27,6 +27,7 @@ std::vector<std::string> ProjectFileNames(const Project& project) {
 // The project item's contents in the order the tree shows them.
 void PlaceProjectEntries(ClassViewStep& step, std::vector<TagEntry> entries) {
     auto items = std::make_shared<ProjectTagItems>();
+    items->Reserve(entries.size());
     for (TagEntry& entry : entries) items->Insert(std::move(entry));
     step.order = items->AppendOrder();
     step.items = std::move(items);
@@ -40,6 +41,7 @@ CClassView::CClassView(wxWindow* parent, UiBridge& bridge, ClassViewHost& host)
       host_(host),
       jobs_(std::make_unique<WorkerJobs>(bridge)) {
     AssignImageList(CreateClassViewImageList());
+    pumpTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Pump(); });
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CClassView::OnActivated, this);
     Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &CClassView::OnToolTip, this);
 }
@@ -75,27 +77,46 @@ void CClassView::BuildClassView(const Solution& solution) {
     ClearClassView();
     const wxTreeItemId root =
         AddRoot(FromUtf8(solution.name), static_cast<int>(ClassViewImage::Solution));
+    std::vector<const ProjectEntry*> entries;
     for (const auto& entry : solution.projects) {
         const wxTreeItemId item =
             AppendItem(root, FromUtf8(entry->name), static_cast<int>(ClassViewImage::Project));
         if (entry.get() == solution.ActiveEntry()) SetItemBold(item);
-        AddProjectSymbols(*entry);
+        if (entry->project) entries.push_back(entry.get());
     }
     Expand(root);
+    // Each project's ctags starts while the project before it is read and
+    // placed.
+    std::vector<std::shared_ptr<TagRun>> runs;
+    for (const ProjectEntry* entry : entries)
+        runs.push_back(
+            std::make_shared<TagRun>(entry->project->directory, ProjectFileNames(*entry->project)));
+    for (size_t i = 0; i < entries.size(); ++i)
+        SubmitProject(*entries[i], runs[i], i + 1 < runs.size() ? runs[i + 1] : nullptr);
 }
 
 void CClassView::AddProjectSymbols(const ProjectEntry& entry) {
     const wxTreeItemId root = GetRootItem();
     if (!root.IsOk() || !entry.project) return;
-    if (!ProjectItem(entry.name).IsOk())
-        AppendItem(root, FromUtf8(entry.name), static_cast<int>(ClassViewImage::Project));
+    AppendItem(root, FromUtf8(entry.name), static_cast<int>(ClassViewImage::Project));
+    SubmitProject(
+        entry, std::make_shared<TagRun>(entry.project->directory, ProjectFileNames(*entry.project)),
+        nullptr);
+}
+
+void CClassView::SubmitProject(const ProjectEntry& entry, std::shared_ptr<TagRun> run,
+                               std::shared_ptr<TagRun> next) {
     Step step;
     step.project = entry.name;
     step.directory = entry.project->directory;
     auto stopped = StoppedTest(generation_);
-    Submit([files = ProjectFileNames(*entry.project),
-            stopped](Step& s) { PlaceProjectEntries(s, ParseFiles(s.directory, files, stopped)); },
-           std::move(step));
+    Submit(
+        [run, next, stopped](Step& s) mutable {
+            if (next) next->Start();
+            PlaceProjectEntries(s, run->Finish(stopped));
+            run.reset();
+        },
+        std::move(step));
 }
 
 void CClassView::AddFileSymbols(const ProjectEntry& entry, const std::vector<std::string>& files) {
@@ -144,6 +165,7 @@ void CClassView::SetActiveProjectItem(const std::string& name) {
 
 void CClassView::ClearClassView() {
     generation_->fetch_add(1);
+    pumpTimer_.Stop();
     steps_.clear();
     scopes_.clear();
     DeleteAllItems();

@@ -8,6 +8,7 @@
 // runs there, in the project's folder, and the entries are placed there; the
 // tree is then filled on the window's thread in slices short enough to keep
 // the window answering, with drawing frozen per slice.
+#include <wx/timer.h>
 #include <wx/treectrl.h>
 
 #include <atomic>
@@ -29,6 +30,7 @@ namespace corvane {
 
 class Solution;
 struct ProjectEntry;
+class TagRun;
 class UiBridge;
 
 // What the class view asks of the program around it.
@@ -75,6 +77,9 @@ class CClassView : public wxTreeCtrl {
 
     // Runs work on the worker, then queues the step it filled for the tree.
     void Submit(std::function<void(Step&)> work, Step step);
+    // The project's symbols from run; next starts meanwhile.
+    void SubmitProject(const ProjectEntry& entry, std::shared_ptr<TagRun> run,
+                       std::shared_ptr<TagRun> next);
     void SchedulePump();
     // One slice of queued steps, drawing frozen.
     void Pump();
@@ -102,7 +107,7 @@ class CClassView : public wxTreeCtrl {
     // Bumped by ClearClassView: jobs of an earlier tree stop and are dropped.
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
     std::deque<Step> steps_;
-    bool pumpPosted_ = false;
+    wxTimer pumpTimer_;
     std::map<std::string, TagScopeMap<wxTreeItemId>> scopes_;  // by project item text
 };
 

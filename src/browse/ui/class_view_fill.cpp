@@ -11,7 +11,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The longest a slice keeps the window busy, drawing aside.
-constexpr auto kSliceBudget = std::chrono::milliseconds(40);
+constexpr auto kSliceBudget = std::chrono::milliseconds(25);
 // Items placed between two looks at the clock.
 constexpr size_t kItemsPerClockCheck = 64;
 
@@ -23,12 +23,6 @@ wxString FromUtf8(const std::string& text) {
     return wxString::FromUTF8(text.c_str());
 }
 
-// The file the item opens: relative names are the project folder's.
-std::string FullPath(const std::string& directory, const std::string& file) {
-    if (file.empty() || file.front() == '/') return file;
-    return directory + file;
-}
-
 bool DeadlinePassed(size_t done, Clock::time_point deadline) {
     return done % kItemsPerClockCheck == 0 && Clock::now() >= deadline;
 }
@@ -36,13 +30,13 @@ bool DeadlinePassed(size_t done, Clock::time_point deadline) {
 }  // namespace
 
 void CClassView::SchedulePump() {
-    if (pumpPosted_) return;
-    pumpPosted_ = true;
-    CallAfter([this] { Pump(); });
+    // A timer, not a queued call: queued calls run one after another in the
+    // same round of the loop, while a timer lets input and painting in
+    // between the slices.
+    if (!pumpTimer_.IsRunning()) pumpTimer_.StartOnce(1);
 }
 
 void CClassView::Pump() {
-    pumpPosted_ = false;
     const Clock::time_point deadline = Clock::now() + kSliceBudget;
     Freeze();
     while (!steps_.empty() && Clock::now() < deadline)
@@ -54,6 +48,8 @@ void CClassView::Pump() {
 bool CClassView::RunStep(Step& step, Clock::time_point deadline) {
     if (!step.started) {
         step.started = true;
+        step.shared =
+            std::make_shared<ClassViewProject>(ClassViewProject{step.project, step.directory});
         step.projectItem = ProjectItem(step.project);
         // The project was removed meanwhile.
         if (!step.projectItem.IsOk()) return true;
@@ -68,16 +64,15 @@ bool CClassView::RunStep(Step& step, Clock::time_point deadline) {
 }
 
 bool CClassView::RunFill(Step& step, Clock::time_point deadline) {
-    const auto& items = step.items->items();
+    auto& items = step.items->MutableItems();
     step.ids.resize(items.size());
     while (step.next < step.order.size()) {
         const int index = step.order[step.next++];
-        const ClassViewItem& item = items[static_cast<size_t>(index)];
+        ClassViewItem& item = items[static_cast<size_t>(index)];
         const wxTreeItemId parent = item.parent == ClassViewItem::kProjectItem
                                         ? step.projectItem
                                         : step.ids[static_cast<size_t>(item.parent)];
-        auto* data = new ItemData(step.project, item.entry,
-                                  item.entry ? FullPath(step.directory, item.entry->file) : "");
+        auto* data = new ItemData(step.shared, std::move(item.entry));
         step.ids[static_cast<size_t>(index)] =
             AppendItem(parent, FromUtf8(item.text), static_cast<int>(item.image), -1, data);
         if (DeadlinePassed(step.next, deadline)) return false;
@@ -111,15 +106,13 @@ void CClassView::InsertTag(TagEntry entry, wxTreeItemId projectItem, const Step&
     TagScopeMap<wxTreeItemId>& scopes = scopes_[step.project];
     const wxTreeItemId parent = scopes.ParentFor(entry, projectItem, [&](const std::string& group) {
         return InsertSorted(projectItem, group, static_cast<int>(ClassViewImage::Group),
-                            new ItemData(step.project, std::nullopt, ""));
+                            new ItemData(step.shared, std::nullopt));
     });
     const std::string text = entry.name;
     const int image = static_cast<int>(entry.image);
-    const std::string path = FullPath(step.directory, entry.file);
-    const TagEntry kept = entry;
-    const wxTreeItemId item =
-        InsertSorted(parent, text, image, new ItemData(step.project, std::move(entry), path));
-    scopes.RegisterContainer(kept, item);
+    auto* data = new ItemData(step.shared, std::move(entry));
+    const wxTreeItemId item = InsertSorted(parent, text, image, data);
+    scopes.RegisterContainer(*data->Entry(), item);
 }
 
 void CClassView::RemoveFileItems(wxTreeItemId projectItem, const std::string& project,
