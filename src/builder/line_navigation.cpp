@@ -94,4 +94,13 @@ std::optional<SourceLocation> ParseResultLine(std::string_view paneLine) {
     return SourceLocation{std::string(paneLine.substr(0, fileEnd)), line};
 }
 
+std::optional<SourceLocation> ResultTarget(std::string_view paneLine,
+                                           const std::string& searchFolder) {
+    auto location = ParseResultLine(paneLine);
+    if (!location || searchFolder.empty() || location->file.front() == '/') return location;
+    const bool separated = searchFolder.back() == '/';
+    location->file = searchFolder + (separated ? "" : "/") + location->file;
+    return location;
+}
+
 }  // namespace corvane

@@ -53,4 +53,9 @@ std::optional<SourceLocation> DiagnosticTarget(std::string_view paneLine,
 // not above 0. The name is returned unchanged.
 std::optional<SourceLocation> ParseResultLine(std::string_view paneLine);
 
+// The full result navigation: a relative name is taken below the folder the
+// search ran in (kept as printed when that is "").
+std::optional<SourceLocation> ResultTarget(std::string_view paneLine,
+                                           const std::string& searchFolder);
+
 }  // namespace corvane

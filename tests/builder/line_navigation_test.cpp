@@ -121,5 +121,20 @@ TEST(LineNavigation, PaneLinesAreCutToTheLineBuffer) {
     EXPECT_FALSE(IsResultPaneLine("--- Search Command Completed --- \n"));
 }
 
+TEST(LineNavigation, ResultTargetIsBelowTheSearchFolder) {
+    const struct {
+        const char* line;
+        const char* folder;
+        std::optional<SourceLocation> target;
+    } cases[] = {
+        {"sub/a.c:9:int x;\n", "/work/other", SourceLocation{"/work/other/sub/a.c", 9}},
+        {"sub/a.c:9:int x;\n", "/work/other/", SourceLocation{"/work/other/sub/a.c", 9}},
+        {"/abs/a.c:3:x\n", "/work/other", SourceLocation{"/abs/a.c", 3}},
+        {"sub/a.c:9:int x;\n", "", SourceLocation{"sub/a.c", 9}},
+        {"grep: Unmatched ( or \\(\n", "/work/other", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResultTarget(c.line, c.folder), c.target) << c.line;
+}
+
 }  // namespace
 }  // namespace corvane

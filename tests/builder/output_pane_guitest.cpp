@@ -131,10 +131,16 @@ TEST_F(OutputPaneTest, ContextMenusAndTheirEnabling) {
           Case{find, 0, "goto Line", false}, Case{find, 1, "goto Line", true}}) {
         PlaceCaretOnLine(*c.pane, c.line);
         std::unique_ptr<wxMenu> menu(c.pane->CreateContextMenu());
-        ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+        // A find pane also offers to stop its search, only while it runs.
+        const bool findPane = c.pane->Kind() == OutputPaneKind::Find;
+        ASSERT_EQ(menu->GetMenuItemCount(), findPane ? 4u : 3u);
         EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Clear");
         EXPECT_EQ(menu->FindItemByPosition(1)->GetItemLabelText(), "Copy");
         EXPECT_EQ(menu->FindItemByPosition(2)->GetItemLabelText(), c.goToLabel);
+        if (findPane) {
+            EXPECT_EQ(menu->FindItemByPosition(3)->GetItemLabelText(), "Stop");
+            EXPECT_FALSE(menu->IsEnabled(kPaneStopId));
+        }
         EXPECT_EQ(menu->IsEnabled(kPaneGoToId), c.enabled) << c.goToLabel << c.line;
         EXPECT_TRUE(menu->IsEnabled(kPaneClearId));
     }

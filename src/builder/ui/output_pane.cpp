@@ -58,6 +58,7 @@ COutputPane::COutputPane(wxWindow* parent, OutputPaneKind kind, OpenFileAtLine o
     Bind(wxEVT_MENU, &COutputPane::OnMenu, this, kPaneClearId);
     Bind(wxEVT_MENU, &COutputPane::OnMenu, this, kPaneCopyId);
     Bind(wxEVT_MENU, &COutputPane::OnMenu, this, kPaneGoToId);
+    Bind(wxEVT_MENU, &COutputPane::OnMenu, this, kPaneStopId);
 }
 
 COutputPane::~COutputPane() {
@@ -192,9 +193,10 @@ void COutputPane::GoToLine() {
 }
 
 void COutputPane::Navigate(const std::string& line) {
-    // A relative name is resolved by the frame, against the project's folder.
-    const auto target =
-        kind_ == OutputPaneKind::Build ? DiagnosticTarget(line, "") : ParseResultLine(line);
+    // A relative name of the Build pane is resolved by the frame, against
+    // the project's folder; a find pane's against the search's folder.
+    const auto target = kind_ == OutputPaneKind::Build ? DiagnosticTarget(line, "")
+                                                       : ResultTarget(line, resultFolder_);
     if (target && openFileAtLine_) openFileAtLine_(*target);
 }
 
@@ -215,6 +217,8 @@ wxMenu* COutputPane::CreateContextMenu() {
         menu->Append(kPaneGoToId, "goto Error Line", "Moves to the containing the current Error");
     } else {
         menu->Append(kPaneGoToId, "goto Line", "Moves to the containing the current tag");
+        menu->Append(kPaneStopId, "Stop", "Stops the search");
+        menu->Enable(kPaneStopId, CanStop());
     }
     menu->Enable(kPaneGoToId, CanGoToLine());
     return menu;
@@ -247,6 +251,9 @@ void COutputPane::OnMenu(wxCommandEvent& event) {
             break;
         case kPaneGoToId:
             GoToLine();
+            break;
+        case kPaneStopId:
+            if (CanStop()) stop_();
             break;
     }
 }

@@ -52,6 +52,12 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
     }
     void SetBuildEndedHandler(BuildEndedHandler handler) { buildEnded_ = std::move(handler); }
     bool IsBusy() const { return busy_.load(); }
+    // A find pane: the folder its results are relative to (the folder the
+    // search ran in), and how to stop the search writing into it.
+    void SetResultFolder(std::string folder) { resultFolder_ = std::move(folder); }
+    void SetStopHandler(std::function<void()> stop) { stop_ = std::move(stop); }
+    // The context menu's Stop entry: only while this pane's search runs.
+    bool CanStop() const { return kind_ == OutputPaneKind::Find && busy_ && stop_; }
 
     // The caret line as navigation reads it (cut to the line buffer).
     std::string CaretLine();
@@ -83,6 +89,8 @@ class COutputPane : public wxStyledTextCtrl, public OutputPaneTarget {
     OutputPaneKind kind_;
     OpenFileAtLine openFileAtLine_;
     BuildEndedHandler buildEnded_;
+    std::string resultFolder_;
+    std::function<void()> stop_;
     std::shared_ptr<OutputPaneTarget> self_;
     std::atomic<bool> busy_{false};
     size_t characters_ = 0;
@@ -98,6 +106,7 @@ enum : int {
     kPaneClearId = wxID_CLEAR,
     kPaneCopyId = wxID_COPY,
     kPaneGoToId = wxID_HIGHEST + 1701,
+    kPaneStopId = wxID_HIGHEST + 1702,
 };
 
 }  // namespace corvane

@@ -29,6 +29,7 @@
 #include "project/ui/frame_explorer_host.h"
 #include "project/ui/frame_solution_hosts.h"
 #include "project/ui/solution_commands.h"
+#include "search/ui/frame_find_in_files.h"
 #include "shell/app_settings.h"
 #include "shell/document_routing.h"
 #include "shell/flashwick_start.h"
@@ -110,6 +111,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
     StartMakefileJobs();
     buildCommands_ = std::make_unique<BuildCommands>(
         *buildHost_, context_.bridge, OutputPane(pane::Build)->Target(), *makefileJobs_);
+    CreateFindInFiles();
     BindCommands();
     BindSolutionAndBuildCommands();
     storedTheme_ = theme_ = context_.settings.theme;
@@ -126,6 +128,7 @@ CMainFrame::~CMainFrame() {
     GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, wxID_FILE1,
                                  wxID_FILE9);
     buildCommands_.reset();  // stops a running build and waits for its monitor
+    findInFiles_.reset();    // stops a running search and waits for its worker
     StopMakefileJobs();
     manager_.UnInit();
 }
@@ -186,6 +189,13 @@ void CMainFrame::CreateDebugger() {
                              },
                              context_.installDir, context_.store});
     debuggerUi_->RegisterPaneWindows();
+}
+
+void CMainFrame::CreateFindInFiles() {
+    findInFiles_ = std::make_unique<FrameFindInFiles>(FrameFindInFiles::Parts{
+        this, context_.bridge, *runner_, context_.store, *GetDocumentManager(), context_.installDir,
+        [this] { return solutionHost_->ActiveProjectDirectory(); },
+        [this](int id) { return OutputPane(id); }, [this](int id) { ShowPane(id); }});
 }
 
 SolutionHost& CMainFrame::Solutions() {
@@ -286,7 +296,9 @@ FrameState CMainFrame::CurrentState() const {
     }
     s.solutionLoading = workspace_->IsLoading();
     // A build waiting for its Makefile holds the runner already.
-    s.runnerRunning = runner_->IsRunning() || buildCommands_->IsBuildRunning();
+    // So does a search whose worker still reads what grep left.
+    s.runnerRunning =
+        runner_->IsRunning() || buildCommands_->IsBuildRunning() || findInFiles_->IsSearching();
     s.debugActive = debugger_.active;
     s.debugBusy = debugger_.busy;
     s.processorViews = debugger_.processorViews;
@@ -306,8 +318,8 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 bool CMainFrame::IsCommandEnabled(int command, const FrameState& state) const {
     auto rule = RuleOfCommand(command);
     if (!rule || !handled_.count(command) || !corvane::IsEnabled(*rule, state)) return false;
-    // The shared runner may be running a search: Stop build stops builds only.
-    return command != cmd::StopBuild || buildCommands_->CanStop();
+    // Stop build stops a build or a search, whichever holds the runner.
+    return command != cmd::StopBuild || buildCommands_->CanStop() || findInFiles_->IsSearching();
 }
 
 void CMainFrame::OnInternalIdle() {
@@ -489,6 +501,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         return;
     }
     GetDocumentManager()->CloseDocuments(true);
+    findInFiles_->Stop();
     if (runner_->IsRunning()) runner_->Stop(kStoppedExitStatus);
     // From here no worker waits for this window any more.
     CancelMainThreadWaits();

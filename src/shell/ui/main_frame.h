@@ -33,6 +33,7 @@ class FrameBuildHost;
 class FrameClassView;
 class FrameDebugger;
 class FrameExplorerHost;
+class FrameFindInFiles;
 class FramePanes;
 class FrameSolutionCommandHost;
 class FrameSolutionHost;
@@ -73,6 +74,7 @@ class CMainFrame : public MainFrameBase {
     FramePanes& Panes() { return *panes_; }
     COutputPane* OutputPane(int paneId) const;
     BuildCommands& Builds() { return *buildCommands_; }
+    FrameFindInFiles& FindInFiles() { return *findInFiles_; }
     // The frame's parts as the file router, the solution commands and the
     // build commands see them.
     SolutionHost& Solutions();
@@ -98,6 +100,7 @@ class CMainFrame : public MainFrameBase {
     void CreatePanes();
     // The debug session with its commands and panes.
     void CreateDebugger();
+    void CreateFindInFiles();
     void BindCommands();
     void BindCommand(int command, std::function<void()> handler);
     void OnInternalIdle() override;
@@ -153,6 +156,7 @@ class CMainFrame : public MainFrameBase {
     std::unique_ptr<BuildCommands> buildCommands_;
     DebuggerFlags debugger_;
     std::unique_ptr<FrameDebugger> debuggerUi_;
+    std::unique_ptr<FrameFindInFiles> findInFiles_;
     std::string toolchainRoot_;
     std::set<int> handled_;  // commands with a handler here
     int theme_ = 2;

@@ -1,10 +1,11 @@
-// The solution and build commands of the main frame's menus and toolbars.
+// The solution, build and search commands of the main frame's menus and toolbars.
 #include "builder/build_goals.h"
 #include "builder/ui/user_command_dialog.h"
 #include "project/project.h"
 #include "project/ui/frame_solution_hosts.h"
 #include "project/ui/new_project_command.h"
 #include "project/ui/solution_commands.h"
+#include "search/ui/frame_find_in_files.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/main_frame.h"
 
@@ -29,7 +30,13 @@ void CMainFrame::BindSolutionAndBuildCommands() {
     for (int id : {cmd::BuildProject, cmd::CompileFile, cmd::CleanAll, cmd::RebuildAll,
                    cmd::BuildBinary, cmd::BuildHex, cmd::BuildDisassembly})
         BindCommand(id, [this, id] { buildCommands_->Run(*GoalOfCommand(id)); });
-    BindCommand(cmd::StopBuild, [this] { buildCommands_->Stop(); });
+    BindCommand(cmd::StopBuild, [this] {
+        if (findInFiles_->IsSearching())
+            findInFiles_->Stop();
+        else
+            buildCommands_->Stop();
+    });
+    BindCommand(cmd::FindInFiles, [this] { findInFiles_->Run(); });
     BindCommand(cmd::UserCommandAfterBuild, [this] {
         if (Project* project = workspace_->ActiveProject()) EditUserCommand(this, *project);
     });
