@@ -4,7 +4,8 @@
 // same grep command line with its output sent to /dev/null. Goal: <= 1.2x.
 // GNU grep notices an output of /dev/null and stops reading a file at its
 // first match, so the same command with its output written to a file is
-// timed as well: that grep reads everything, as the pane's does.
+// timed as well, and the same command read from a pipe and dropped: those
+// greps read everything, as the pane's does.
 // Run: bench/find_in_files.sh [BUILD_DIR]
 #include <unistd.h>
 #include <wx/app.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_frame.h"
 #include "builder/ui/output_pane.h"
 #include "search/file_search.h"
 #include "search/search_worker.h"
@@ -83,6 +85,21 @@ double Baseline(const fs::path& root, const std::string& output) {
     return Seconds(start);
 }
 
+// The same grep with its output read from a pipe and dropped: all of its
+// work, none of the pane's.
+double Drained(const fs::path& root) {
+    corvane::CProcessRunner runner;
+    const auto start = Clock::now();
+    if (!runner.Start(CommandLine(), root.string())) return -1;
+    char byte;
+    while (runner.IsRunning()) {
+        runner.WaitForOutput(10);
+        while (runner.ReadByte(byte)) runner.TakeBufferedOutput();
+    }
+    while (runner.ReadByte(byte)) runner.TakeBufferedOutput();
+    return Seconds(start);
+}
+
 struct PaneResult {
     double seconds = 0;
     std::string text;
@@ -128,11 +145,6 @@ PaneResult WithPane(const fs::path& root) {
     return result;
 }
 
-class BenchApp : public wxApp {
-  public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,9 +152,7 @@ int main(int argc, char** argv) {
         std::printf("no DISPLAY: run under xvfb-run (bench/find_in_files.sh)\n");
         return 1;
     }
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
+    if (!bench::StartToolkit(argc, argv)) return 1;
 
     const fs::path root =
         fs::temp_directory_path() / ("corvane-find-bench-" + std::to_string(getpid()));
@@ -150,10 +160,11 @@ int main(int argc, char** argv) {
     const std::string expected = std::to_string(matches) + " occurrence(s) have been found\n";
     const std::string outputFile = (root.parent_path() / (root.filename().string() + ".out"));
     Baseline(root, outputFile);  // warms the page cache
-    std::vector<double> baseline, toFile, withPane;
+    std::vector<double> baseline, toFile, drained, withPane;
     for (int i = 0; i < kRepeats; ++i) {
         baseline.push_back(Baseline(root, "/dev/null"));
         toFile.push_back(Baseline(root, outputFile));
+        drained.push_back(Drained(root));
         const PaneResult r = WithPane(root);
         if (r.text.find(expected) == std::string::npos) {
             std::printf("ERROR: the pane does not say: %s", expected.c_str());
@@ -163,12 +174,15 @@ int main(int argc, char** argv) {
     }
     const double base = Median(baseline);
     const double file = Median(toFile);
+    const double pipe = Median(drained);
     const double pane = Median(withPane);
     std::printf(
         "Find in Files, %d files (~200 MB), %d matching lines [median of %d]:\n"
-        "grep > /dev/null %7.3f s | grep > file %7.3f s | find pane %7.3f s\n"
-        "pane / (grep > /dev/null) %.2fx (goal <= 1.2x), pane / (grep > file) %.2fx\n",
-        kFolders * kFilesPerFolder, matches, kRepeats, base, file, pane, pane / base, pane / file);
+        "grep > /dev/null %7.3f s | grep > file %7.3f s | grep | drop %7.3f s | find pane %7.3f s\n"
+        "pane / (grep > /dev/null) %.2fx (goal <= 1.2x), pane / (grep > file) %.2fx, "
+        "pane / (grep | drop) %.2fx\n",
+        kFolders * kFilesPerFolder, matches, kRepeats, base, file, pipe, pane, pane / base,
+        pane / file, pane / pipe);
     fs::current_path("/");
     fs::remove_all(root);
     fs::remove(outputFile);
