@@ -211,8 +211,11 @@ std::optional<ParsedLine> ParseTagLine(std::string_view line) {
     return parsed;
 }
 
-// The anonymous structure a typedef names, or "".
+// The unnamed structure a typedef names, or "".
 std::string AnonymousStructOf(const ParsedLine& line) {
+    // A variable of an unnamed structure type names it too; it stays a
+    // variable.
+    if (line.entry.kind != 't') return "";
     const auto name = FieldValue(line.typeref, "struct:");
     return name && name->starts_with(kAnonymousPrefix) ? std::string(*name) : "";
 }

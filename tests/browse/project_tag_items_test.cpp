@@ -109,7 +109,9 @@ TEST(ProjectTagItemsTest, TypedefStructuresHoldTheirMembers) {
     }
     EXPECT_EQ(items.ParentPath(FindItem(items, "code", "typedefs.c")),
               std::vector<std::string>{"Reply"});
-    EXPECT_EQ(GroupCount(items, "Unknown Member"), 0u);
+    // A variable's unnamed structure is no typedef: its member is unknown.
+    EXPECT_EQ(items.ParentPath(FindItem(items, "level", "typedefs.c")),
+              std::vector<std::string>{"Unknown Member"});
 }
 
 // Parents come before their children, siblings in alphabetical order with

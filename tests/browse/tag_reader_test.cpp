@@ -121,6 +121,14 @@ const EntryCase kEntries[] = {
     {"typedefs.tags", {"Pair", "typedefs.c", "} Pair;", 't', 4, A::Public, I::Class, "ROOT", true}},
     {"typedefs.tags",
      {"a", "typedefs.c", "int a;", 'm', 2, A::Public, I::PublicVariable, "Pair", false}},
+    // A variable of an unnamed structure stays a variable; its members
+    // name a structure that is never shown.
+    {"typedefs.tags",
+     {"gauge_state", "typedefs.c", "} gauge_state;", 'v', 14, A::Public, I::PublicVariable,
+      "Variables", false}},
+    {"typedefs.tags",
+     {"level", "typedefs.c", "int level;", 'm', 13, A::Public, I::PublicVariable, "__anon3",
+      false}},
     // A typedef of a named structure stays a typedef.
     {"typedefs.tags",
      {"Tagged", "typedefs.c", "typedef struct tagged { int z; } Tagged;", 't', 6, A::Public,
@@ -171,7 +179,7 @@ TEST(TagReaderTest, AnonymousStructureComesBeforeItsMembers) {
     std::vector<std::string> names;
     for (const TagEntry& entry : RecordedEntries("typedefs.tags")) names.push_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Pair", "a", "b", "tagged", "z", "Tagged", "Reply",
-                                               "code"}));
+                                               "code", "level", "gauge_state"}));
 }
 
 TEST(TagReaderTest, EntriesKeepTheFileOrder) {

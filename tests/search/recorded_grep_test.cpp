@@ -62,7 +62,9 @@ TEST(RecordedGrep, ResultsCountAndGrepsMessagesDoNot) {
         EXPECT_NE(text.find(std::string(c.summary) + kSearchCompletedLine), std::string::npos)
             << c.name << "\n"
             << text;
-        if (c.message) EXPECT_EQ(pane.StyleOf(c.message), attention) << c.name;
+        if (c.message) {
+            EXPECT_EQ(pane.StyleOf(c.message), attention) << c.name;
+        }
     }
     const test::RecordingPane words = PlayBack("words");
     EXPECT_EQ(words.StyleOf("main.c:4:    /* Say it again */"), normal);

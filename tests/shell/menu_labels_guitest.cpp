@@ -54,8 +54,11 @@ TEST(MenuLabels, EveryKeyNamedIsTheKeyThatActsAndEveryKeyedCommandNamesOne) {
             // GTK would show its own key for a stock id (Exit Ctrl+Q).
             EXPECT_FALSE(wxIsStockID(item->GetId())) << text;
         }
-        for (const auto& key : keys)
-            if (key.GetCommand() == item->GetId()) EXPECT_TRUE(named) << text << " has a key";
+        for (const auto& key : keys) {
+            if (key.GetCommand() == item->GetId()) {
+                EXPECT_TRUE(named) << text << " has a key";
+            }
+        }
     }
 }
 
