@@ -82,10 +82,14 @@ void FrameClassView::FileRemoved(const Project& project, const std::string& name
 }
 
 void FrameClassView::SourceSaved(const std::string& path) {
+    if (parts_.settings.parsingForClassView) SourceReloaded(path);
+}
+
+void FrameClassView::SourceReloaded(const std::string& path) {
     const Solution* solution = parts_.workspace.OpenSolution();
     const ProjectEntry* active = solution ? solution->ActiveEntry() : nullptr;
     CClassView* view = View();
-    if (!view || !active || !active->project || !parts_.settings.parsingForClassView) return;
+    if (!view || !active || !active->project) return;
     const Project& project = *active->project;
     auto refreshWhenSaved = [&](const std::string& name) {
         if (!SamePath(PathOfProjectFile(project.directory, name), path)) return false;

@@ -42,8 +42,13 @@ class FrameClassView : public ClassViewHost {
     void FileAdded(const Project& project, const std::string& name);
     void FileRemoved(const Project& project, const std::string& name);
     // A source document was saved to path: when it is a source or header
-    // file of the active project, its symbols are read again.
+    // file of the active project (and parsing for the class view is on),
+    // its symbols are read again.
     void SourceSaved(const std::string& path);
+    // A source document was reloaded from path after another program
+    // changed it: its symbols are read again when it is a source or header
+    // file of the active project.
+    void SourceReloaded(const std::string& path);
 
   private:
     // The entry of the open solution holding the project, or nullptr.
