@@ -166,9 +166,14 @@ TEST(TagReaderTest, HeaderLinesAndDroppedKindsGiveNoEntries) {
     }
 }
 
-// ctags' C parser tags goto labels as kind l too: those are dropped.
+// Kind l in a C or C++ file (ctags' local variables, when asked for) is
+// dropped: the recorded label line, as if it came from a C file.
 TEST(TagReaderTest, LabelsAreKeptForAssemblerFilesOnly) {
-    std::string line = "reset_handler\tstartup.s\t/^reset_handler:$/;\"\tl\tline:8";
+    const std::string text = test::ReadFileBytes(std::string(CORVANE_SOURCE_DIR) +
+                                                 "/tests/browse/recorded/assembler.tags");
+    const size_t start = text.find("reset_handler\t");
+    ASSERT_NE(start, std::string::npos);
+    std::string line = text.substr(start, text.find('\n', start) - start);
     EXPECT_TRUE(ReadTagLine(line).has_value());
     line.replace(line.find("startup.s"), 9, "startup.c");
     EXPECT_FALSE(ReadTagLine(line).has_value());
