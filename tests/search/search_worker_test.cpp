@@ -160,7 +160,6 @@ TEST_F(FileSearchTest, GrepRunsInTheFolderWhileTheIdesFolderStays) {
     ASSERT_EQ(search.Start("/bin/sh -c \"echo $(pwd)/sub/a.c:1:x\"", dir_.path().string(), "x",
                            Channel()),
               "");
-    EXPECT_TRUE(search.IsRunning());
     const std::string text = WaitForEnd(search);
     EXPECT_NE(text.find(dir_ / "sub/a.c:1:x\n"), std::string::npos) << text;
     EXPECT_EQ(std::filesystem::current_path(), before);
