@@ -46,6 +46,7 @@
 #include "shell/ui/frame_toolbars.h"
 #include "shell/ui/product_art.h"
 #include "shell/ui/splash_window.h"
+#include "startpage/ui/frame_start_page.h"
 
 namespace corvane {
 
@@ -170,9 +171,14 @@ void CMainFrame::CreateHosts() {
         }});
     solutionCommandHost_ = std::make_unique<FrameSolutionCommandHost>(
         FrameSolutionCommandHost::Parts{*workspace_, context_.store, context_.settings, this,
-                                        documents, *panes_, *classView_, files});
+                                        documents, *panes_, *classView_, files, [this] {
+                                            if (!closing_) startPage_->OpenStartPage();
+                                        }});
     solutionCommands_ = std::make_unique<SolutionCommands>(*solutionCommandHost_);
     solutionHost_ = std::make_unique<FrameSolutionHost>(*workspace_, *solutionCommands_);
+    startPage_ = std::make_unique<FrameStartPage>(
+        StartPageParts{documents, this, context_.store, context_.settings, context_.installDir,
+                       context_.openDocument, *solutionHost_});
     explorerHost_ = std::make_unique<FrameExplorerHost>(files, *panes_, *solutionCommands_,
                                                         *classView_, [this] { Close(); });
     buildHost_ = std::make_unique<FrameBuildHost>(
@@ -494,9 +500,11 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         SaveTheme(context_.store, theme_);
         storedTheme_ = theme_;
     }
+    closing_ = true;
     const bool cancelled = workspace_->IsOpen() ? !solutionHost_->CloseSolution()
                                                 : !GetDocumentManager()->Clear(!event.CanVeto());
     if (event.CanVeto() && cancelled) {
+        closing_ = false;
         event.Veto();
         return;
     }
