@@ -5,7 +5,7 @@
 #include <wx/html/htmlcell.h>
 
 #include <filesystem>
-#include <map>
+#include <memory>
 
 #include "shell/frame_commands.h"
 #include "shell/recent_lists.h"
@@ -27,6 +27,11 @@ namespace fs = std::filesystem;
 
 class StartPageGuiTest : public test::MainFrameFixture {
   protected:
+    void SetUp() override {
+        MainFrameFixture::SetUp();
+        // Every test starts without a page on disk.
+        fs::remove_all(StartPageUserRoot());
+    }
     void AddRecentFile(int position, const std::string& path) {
         store_.PutText(kRecentFileSection, "file" + std::to_string(position), path);
     }
@@ -245,6 +250,13 @@ TEST_F(StartPageGuiTest, CloseSolutionRefreshesTheOnePage) {
     frame_->StartPage().ShowAtStartup("");
     Settle();
     CStartPageDoc* page = StartPages().at(0);
+    // The window is destroyed at the latest when the test ends.
+    auto windowDestroyed = std::make_shared<bool>(false);
+    CStartPageWindow* html = &Html(*page);
+    html->Bind(wxEVT_DESTROY, [windowDestroyed, html](wxWindowDestroyEvent& event) {
+        *windowDestroyed = *windowDestroyed || event.GetEventObject() == html;
+        event.Skip();
+    });
     const fs::path solution = OpenExampleSolution();
     EXPECT_EQ(ShownText(*page).find(solution.string()), std::string::npos);
     for (int round = 0; round < 2; ++round) {
@@ -255,6 +267,7 @@ TEST_F(StartPageGuiTest, CloseSolutionRefreshesTheOnePage) {
         RunCommand(cmd::CloseSolution);
         ASSERT_FALSE(frame_->Solutions().IsSolutionOpen());
         ASSERT_EQ(StartPages(), std::vector<CStartPageDoc*>{page}) << round;
+        EXPECT_FALSE(*windowDestroyed) << round;
         // The solution opened since is now among the recent ones.
         EXPECT_NE(ShownText(*page).find(solution.string()), std::string::npos);
         EXPECT_EQ(manager_->GetCurrentDocument(), page);

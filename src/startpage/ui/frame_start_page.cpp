@@ -22,13 +22,11 @@ bool IsWebAddress(const std::string& url) {
 }  // namespace
 
 FrameStartPage::FrameStartPage(StartPageParts parts)
-    : parts_(std::move(parts)), template_(new CStartPageTemplate(&parts_.documents, parts_.frame)) {
-    template_->SetLinkHandler([this](const std::string& url) { FollowLink(url); });
-}
-
-FrameStartPage::~FrameStartPage() {
-    // The document manager keeps the template (and may keep a page) longer.
-    template_->SetLinkHandler({});
+    : parts_(std::move(parts)),
+      template_(new CStartPageTemplate(&parts_.documents, parts_.frame)),
+      linkHandler_(std::make_shared<const CStartPageTemplate::LinkHandler>(
+          [this](const std::string& url) { FollowLink(url); })) {
+    template_->SetLinkHandler(linkHandler_);
 }
 
 void FrameStartPage::OpenStartPage() {

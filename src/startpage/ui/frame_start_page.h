@@ -3,6 +3,7 @@
 // with its refresh of a page already open, and the page's links, which open
 // files and solutions and run the frame's commands.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "shell/open_document.h"
@@ -32,7 +33,6 @@ class FrameStartPage {
   public:
     // Registers the start-page template with the document manager.
     explicit FrameStartPage(StartPageParts parts);
-    ~FrameStartPage();
     FrameStartPage(const FrameStartPage&) = delete;
     FrameStartPage& operator=(const FrameStartPage&) = delete;
 
@@ -56,7 +56,8 @@ class FrameStartPage {
     void RunCommand(int command);
 
     StartPageParts parts_;
-    CStartPageTemplate* template_;
+    CStartPageTemplate* template_;  // kept by the document manager
+    std::shared_ptr<const std::function<void(const std::string&)>> linkHandler_;
 };
 
 }  // namespace corvane

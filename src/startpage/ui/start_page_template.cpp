@@ -11,7 +11,7 @@ CStartPageTemplate::CStartPageTemplate(wxDocManager* manager, wxAuiMDIParentFram
       frame_(frame) {}
 
 void CStartPageTemplate::FollowLink(const std::string& url) const {
-    if (handler_) handler_(url);
+    if (auto handler = handler_.lock(); handler && *handler) (*handler)(url);
 }
 
 }  // namespace corvane

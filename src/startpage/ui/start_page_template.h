@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class wxAuiMDIParentFrame;
@@ -19,13 +20,14 @@ class CStartPageTemplate : public wxDocTemplate {
     CStartPageTemplate(wxDocManager* manager, wxAuiMDIParentFrame* frame);
 
     wxAuiMDIParentFrame* Frame() const { return frame_; }
-    // Where a clicked link's address goes (nothing when empty).
-    void SetLinkHandler(LinkHandler handler) { handler_ = std::move(handler); }
+    // Where a clicked link's address goes while its owner keeps the handler:
+    // the document manager, and so the template, may outlive the frame.
+    void SetLinkHandler(std::weak_ptr<const LinkHandler> handler) { handler_ = std::move(handler); }
     void FollowLink(const std::string& url) const;
 
   private:
     wxAuiMDIParentFrame* frame_;
-    LinkHandler handler_;
+    std::weak_ptr<const LinkHandler> handler_;
 };
 
 }  // namespace corvane

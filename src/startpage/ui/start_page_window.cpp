@@ -45,7 +45,7 @@ wxHtmlOpeningStatus CStartPageWindow::OnOpeningURL(wxHtmlURLType type, const wxS
     }
     // The redirected address comes back once more, with its escapes undone.
     return url == bannerUrl_ || url == wxURI(bannerUrl_).BuildUnescapedURI() ? wxHTML_OPEN
-                                                                              : wxHTML_BLOCK;
+                                                                             : wxHTML_BLOCK;
 }
 
 }  // namespace corvane
