@@ -72,6 +72,9 @@ std::string HeadBlock(const StartPageBanner& banner) {
         "</head>",
         "<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" vlink=\"#0000FF\" "
         "alink=\"#FF0000\">",
+        // Centres the tables in every view, the light one included, which
+        // reads no "align" of a table.
+        "<div align=\"center\">",
     });
     s += "<p align=\"center\"><a href=\"" + EscapeHtml(banner.link) +
          "\" target=\"_blank\"><img src=\"cf.gif\" alt=\"" + EscapeHtml(banner.text) +
@@ -105,6 +108,7 @@ std::string TailBlock() {
                "</div></form></td>",
                "</tr>",
                "</table>",
+               "</div>",
                "</body>",
                "</html>",
            }) +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/html/htmlcell.h>
+#include <wx/statusbr.h>
 
 #include <filesystem>
 #include <memory>
@@ -271,6 +272,10 @@ TEST_F(StartPageGuiTest, CloseSolutionRefreshesTheOnePage) {
         // The solution opened since is now among the recent ones.
         EXPECT_NE(ShownText(*page).find(solution.string()), std::string::npos);
         EXPECT_EQ(manager_->GetCurrentDocument(), page);
+        // The closed source window's caret place is not shown for the page.
+        frame_->UpdateWindowUI();
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(1), "") << round;
     }
 }
 

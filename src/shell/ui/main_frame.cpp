@@ -24,6 +24,7 @@
 #include "common/ui_bridge.h"
 #include "debugger/ui/frame_debugger.h"
 #include "editor/ui/corvane_doc.h"
+#include "editor/ui/corvane_view.h"
 #include "editor/ui/open_source_documents.h"
 #include "project/project.h"
 #include "project/ui/frame_explorer_host.h"
@@ -343,8 +344,9 @@ void CMainFrame::UpdateStatusIndicators() {
     const auto show = [bar](int field, const wxString& text) {
         if (bar->GetStatusText(field) != text) bar->SetStatusText(text, field);
     };
-    // The caret's place belongs to the active document; none is left.
-    if (!GetDocumentManager()->GetCurrentView()) show(kCaretField, "");
+    // The caret's place belongs to the active source document; the start
+    // page has none.
+    if (!dynamic_cast<CCorvaneView*>(GetDocumentManager()->GetCurrentView())) show(kCaretField, "");
     const auto& keyOn = context_.keyState ? context_.keyState : wxGetKeyState;
     show(kCapsField, keyOn(WXK_CAPITAL) ? "CAP" : "");
     show(kNumField, keyOn(WXK_NUMLOCK) ? "NUM" : "");
