@@ -20,12 +20,12 @@ std::thread StartUpdateCheckIfDue(const AppSettings& settings, const LocalDate& 
 }
 
 std::thread StartBannerFetchIfDue(const AppSettings& settings, const LocalDate& today,
-                                  const std::string& installDir, SettingsStore& store,
+                                  const std::string& bannerRoot, SettingsStore& store,
                                   UiBridge& bridge) {
     if (!IsBannerFetchDue(settings, today)) return {};
     std::string url = store.GetText(kSettingsSection, kBannerUrlEntry, "");
     return std::thread(
-        [url, installDir, &bridge] { RunBannerFetch(url, installDir, FetchOptions{}, bridge); });
+        [url, bannerRoot, &bridge] { RunBannerFetch(url, bannerRoot, FetchOptions{}, bridge); });
 }
 
 void RunUpdateCheck(const std::string& url, const FetchOptions& options, UiBridge& bridge) {
@@ -34,10 +34,10 @@ void RunUpdateCheck(const std::string& url, const FetchOptions& options, UiBridg
     if (newest > kProgramVersion) bridge.SendAndWait(kMsgVersionUp, newest, 0);
 }
 
-void RunBannerFetch(const std::string& url, std::string installDir, const FetchOptions& options,
+void RunBannerFetch(const std::string& url, std::string bannerRoot, const FetchOptions& options,
                     UiBridge& bridge) {
     CAdfeedApp library(url, options);
-    if (library.GetData(installDir) != 0) bridge.SendAndWait(kMsgAdfeed, 1, 0);
+    if (library.GetData(bannerRoot) != 0) bridge.SendAndWait(kMsgAdfeed, 1, 0);
 }
 
 intptr_t HandleVersionUp(int newest, const AppSettings& settings, SettingsStore& store,

@@ -30,17 +30,18 @@ std::string ProductPageUrl(SettingsStore& store);
 // due). The store is read here, on the main thread; the worker itself only
 // calls its library and sends its message through bridge, which must
 // outlive it. The frame does not wait for either worker: it detaches them.
+// bannerRoot is the folder (ending in "/") below which the banner is kept.
 std::thread StartUpdateCheckIfDue(const AppSettings& settings, const LocalDate& today,
                                   SettingsStore& store, UiBridge& bridge);
 std::thread StartBannerFetchIfDue(const AppSettings& settings, const LocalDate& today,
-                                  const std::string& installDir, SettingsStore& store,
+                                  const std::string& bannerRoot, SettingsStore& store,
                                   UiBridge& bridge);
 
 // The workers' bodies: one library call, and "Corvane-VersionUp" with the
 // newest version only when it is above the program's, "Corvane-Adfeed" with
 // 1 only when a banner was stored.
 void RunUpdateCheck(const std::string& url, const FetchOptions& options, UiBridge& bridge);
-void RunBannerFetch(const std::string& url, std::string installDir, const FetchOptions& options,
+void RunBannerFetch(const std::string& url, std::string bannerRoot, const FetchOptions& options,
                     UiBridge& bridge);
 
 // Shows the "Information" dialog about a new version; true when the user

@@ -20,6 +20,7 @@ void IsolatedHomeEnvironment::SetUp() {
     home_ = MakeUniqueDir("corvane-home-");
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home_ / ".cache").c_str(), 1);
 }
 
 void IsolatedHomeEnvironment::TearDown() {

@@ -1,6 +1,7 @@
 #pragma once
-// Shared test fixtures: every test process runs with a temporary HOME and
-// XDG_CONFIG_HOME so no test ever reads or writes the user's own settings.
+// Shared test fixtures: every test process runs with a temporary HOME,
+// XDG_CONFIG_HOME and XDG_CACHE_HOME so no test ever reads or writes the
+// user's own settings or cached files.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -14,6 +14,7 @@
 #include "project/ui/solution_commands.h"
 #include "project/ui/solution_explorer.h"
 #include "shell/ui/frame_panes.h"
+#include "startpage/ui/start_page_doc.h"
 
 namespace corvane {
 
@@ -52,14 +53,17 @@ bool FrameSolutionCommandHost::SaveModifiedDocuments() {
 }
 
 void FrameSolutionCommandHost::CloseAllDocuments() {
-    // Asked before: closing must not ask a second time.
     for (wxDocument* doc : parts_.documents.GetDocumentsVector()) {
+        // The start page belongs to no solution: it stays, to be refreshed
+        // once the solution is closed.
+        if (dynamic_cast<CStartPageDoc*>(doc)) continue;
+        // Asked before: closing must not ask a second time.
         if (auto* source = dynamic_cast<CCorvaneDoc*>(doc))
             source->DiscardChanges();
         else
             doc->Modify(false);
+        parts_.documents.CloseDocument(doc, true);
     }
-    parts_.documents.CloseDocuments(true);
 }
 
 std::optional<ActiveSourceView> FrameSolutionCommandHost::ActiveSourceViewInfo() {
@@ -111,6 +115,7 @@ void FrameSolutionCommandHost::SolutionClosed() {
         if (auto* output = dynamic_cast<COutputPane*>(parts_.panes.Window(id))) output->ClearText();
     if (auto* console = dynamic_cast<wxTextCtrl*>(parts_.panes.Window(pane::Debug)))
         console->Clear();
+    if (parts_.showStartPage) parts_.showStartPage();
 }
 
 SolutionExplorer* FrameSolutionCommandHost::Explorer() const {

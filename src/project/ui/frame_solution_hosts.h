@@ -64,6 +64,8 @@ class FrameSolutionCommandHost : public SolutionCommandHost {
         FramePanes& panes;
         FrameClassView& classView;
         FileRoutes files;
+        // Shows the start page once the solution is closed.
+        std::function<void()> showStartPage;
     };
     explicit FrameSolutionCommandHost(Parts parts) : parts_(std::move(parts)) {}
 

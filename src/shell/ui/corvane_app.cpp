@@ -22,6 +22,7 @@
 #include "shell/ui/wx_message_sink.h"
 #include "shell/ui/wx_settings_store.h"
 #include "shell/ui/wx_ui_bridge.h"
+#include "startpage/ui/frame_start_page.h"
 
 wxIMPLEMENT_APP_NO_MAIN(corvane::CCorvaneApp);
 
@@ -86,9 +87,7 @@ bool CCorvaneApp::InitInstance() {
     SetTopWindow(mainFrame_);
     editorHost_->SetFrame(mainFrame_);
 
-    if (!commandLine_.file.empty() && OpenDocumentFile(commandLine_.file) == OpenResult::None) {
-        return false;
-    }
+    if (!mainFrame_->StartPage().ShowAtStartup(commandLine_.file)) return false;
     mainFrame_->RestorePlacement();
     mainFrame_->Show();
     mainFrame_->Update();

@@ -24,6 +24,7 @@
 #include "common/ui_bridge.h"
 #include "debugger/ui/frame_debugger.h"
 #include "editor/ui/corvane_doc.h"
+#include "editor/ui/corvane_view.h"
 #include "editor/ui/open_source_documents.h"
 #include "project/project.h"
 #include "project/ui/frame_explorer_host.h"
@@ -46,6 +47,7 @@
 #include "shell/ui/frame_toolbars.h"
 #include "shell/ui/product_art.h"
 #include "shell/ui/splash_window.h"
+#include "startpage/ui/frame_start_page.h"
 
 namespace corvane {
 
@@ -170,9 +172,14 @@ void CMainFrame::CreateHosts() {
         }});
     solutionCommandHost_ = std::make_unique<FrameSolutionCommandHost>(
         FrameSolutionCommandHost::Parts{*workspace_, context_.store, context_.settings, this,
-                                        documents, *panes_, *classView_, files});
+                                        documents, *panes_, *classView_, files, [this] {
+                                            if (!closing_) startPage_->OpenStartPage();
+                                        }});
     solutionCommands_ = std::make_unique<SolutionCommands>(*solutionCommandHost_);
     solutionHost_ = std::make_unique<FrameSolutionHost>(*workspace_, *solutionCommands_);
+    startPage_ = std::make_unique<FrameStartPage>(
+        StartPageParts{documents, this, context_.store, context_.settings, context_.installDir,
+                       context_.openDocument, *solutionHost_});
     explorerHost_ = std::make_unique<FrameExplorerHost>(files, *panes_, *solutionCommands_,
                                                         *classView_, [this] { Close(); });
     buildHost_ = std::make_unique<FrameBuildHost>(
@@ -337,8 +344,9 @@ void CMainFrame::UpdateStatusIndicators() {
     const auto show = [bar](int field, const wxString& text) {
         if (bar->GetStatusText(field) != text) bar->SetStatusText(text, field);
     };
-    // The caret's place belongs to the active document; none is left.
-    if (!GetDocumentManager()->GetCurrentView()) show(kCaretField, "");
+    // The caret's place belongs to the active source document; the start
+    // page has none.
+    if (!dynamic_cast<CCorvaneView*>(GetDocumentManager()->GetCurrentView())) show(kCaretField, "");
     const auto& keyOn = context_.keyState ? context_.keyState : wxGetKeyState;
     show(kCapsField, keyOn(WXK_CAPITAL) ? "CAP" : "");
     show(kNumField, keyOn(WXK_NUMLOCK) ? "NUM" : "");
@@ -494,9 +502,11 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         SaveTheme(context_.store, theme_);
         storedTheme_ = theme_;
     }
+    closing_ = true;
     const bool cancelled = workspace_->IsOpen() ? !solutionHost_->CloseSolution()
                                                 : !GetDocumentManager()->Clear(!event.CanVeto());
     if (event.CanVeto() && cancelled) {
+        closing_ = false;
         event.Veto();
         return;
     }

@@ -37,6 +37,7 @@ class FrameFindInFiles;
 class FramePanes;
 class FrameSolutionCommandHost;
 class FrameSolutionHost;
+class FrameStartPage;
 class SolutionCommands;
 class SettingsStore;
 class UiBridge;
@@ -75,6 +76,7 @@ class CMainFrame : public MainFrameBase {
     COutputPane* OutputPane(int paneId) const;
     BuildCommands& Builds() { return *buildCommands_; }
     FrameFindInFiles& FindInFiles() { return *findInFiles_; }
+    FrameStartPage& StartPage() { return *startPage_; }
     // The frame's parts as the file router, the solution commands and the
     // build commands see them.
     SolutionHost& Solutions();
@@ -146,6 +148,9 @@ class CMainFrame : public MainFrameBase {
     std::unique_ptr<FrameSolutionCommandHost> solutionCommandHost_;
     std::unique_ptr<SolutionCommands> solutionCommands_;
     std::unique_ptr<FrameSolutionHost> solutionHost_;
+    std::unique_ptr<FrameStartPage> startPage_;
+    // Set while the frame closes: closing its solution then shows no start page.
+    bool closing_ = false;
     std::unique_ptr<FrameExplorerHost> explorerHost_;
     std::unique_ptr<FrameBuildHost> buildHost_;
     ScanStop makefileStop_{false};

@@ -13,6 +13,7 @@
 #include "shell/ui/information_dialog.h"
 #include "shell/ui/main_frame.h"
 #include "shell/update_workers.h"
+#include "startpage/start_page_file.h"
 
 namespace corvane {
 
@@ -34,7 +35,8 @@ void CMainFrame::StartBackgroundWorkers() {
     std::thread update =
         StartUpdateCheckIfDue(context_.settings, today, context_.store, context_.bridge);
     if (update.joinable()) update.detach();
-    std::thread banner = StartBannerFetchIfDue(context_.settings, today, context_.installDir,
+    // The banner is kept beside the start page, below the user's folder.
+    std::thread banner = StartBannerFetchIfDue(context_.settings, today, StartPageUserRoot(),
                                                context_.store, context_.bridge);
     if (banner.joinable()) banner.detach();
 }

@@ -5,11 +5,11 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/atomic_file.h"
 #include "common/text_util.h"
+#include "common/user_folders.h"
 
 namespace corvane {
 
@@ -36,9 +36,7 @@ std::optional<std::string> ReadSettingsFile(const std::string& path) {
 
 std::string WxSettingsStore::UserStorePath(const std::string& application,
                                            const std::string& profile) {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".config";
+    fs::path base = UserBaseFolder("XDG_CONFIG_HOME", ".config");
     return (base / "Orrinex" / application / (profile + ".ini")).string();
 }
 
