@@ -33,6 +33,7 @@ class FrameBuildHost;
 class FrameClassView;
 class FrameDebugger;
 class FrameExplorerHost;
+class FrameFileChanges;
 class FrameFindInFiles;
 class FramePanes;
 class FrameSolutionCommandHost;
@@ -147,6 +148,7 @@ class CMainFrame : public MainFrameBase {
     std::unique_ptr<SolutionCommands> solutionCommands_;
     std::unique_ptr<FrameSolutionHost> solutionHost_;
     std::unique_ptr<FrameExplorerHost> explorerHost_;
+    std::unique_ptr<FrameFileChanges> fileChanges_;
     std::unique_ptr<FrameBuildHost> buildHost_;
     ScanStop makefileStop_{false};
     std::unique_ptr<WorkerJobs> makefileJobs_;
