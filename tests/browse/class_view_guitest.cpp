@@ -15,6 +15,7 @@
 #include "editor/ui/open_source_documents.h"
 #include "project/ui/solution_explorer.h"
 #include "shell/ui/frame_panes.h"
+#include "support/app_activation.h"
 #include "support/main_frame_fixture.h"
 
 namespace corvane {
@@ -150,6 +151,18 @@ TEST_F(ClassViewTest, SavingAProjectFileReadsItsSymbolsAgain) {
     // Each of the file's symbols once, not twice.
     const Strings functions = Children({"Functions"});
     EXPECT_EQ(std::count(functions.begin(), functions.end(), "uart_putc"), 1);
+}
+
+TEST_F(ClassViewTest, AProjectFileReloadedAfterAnOutsideChangeReadsItsSymbolsAgain) {
+    const fs::path uart = folder_ / "uart.c";
+    ASSERT_NE(OpenSource(uart.string()), nullptr);
+    sink_->SetYesNoAnswer(MessageAnswer::Yes);
+    test::SendAppActivation(false);
+    test::WriteFileBytes(uart, test::ReadFileBytes(uart) + "int uart_ready(void) { return 1; }\n");
+    test::SendAppActivation(true);
+    ASSERT_EQ(sink_->Messages().size(), 1u);
+    ASSERT_TRUE(Built());
+    EXPECT_TRUE(At({"Functions", "uart_ready"}).IsOk());
 }
 
 TEST_F(ClassViewTest, SavingAnotherFileLeavesTheTree) {

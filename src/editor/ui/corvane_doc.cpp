@@ -45,7 +45,15 @@ std::string ActiveProjectDirectory() {
     return project ? project->directory : "";
 }
 
+std::uint64_t NextDocumentIdentity() {
+    // Documents are made on the main thread only.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
+
+CCorvaneDoc::CCorvaneDoc() : identity_(NextDocumentIdentity()) {}
 
 CCorvaneView* CCorvaneDoc::SourceView() const {
     return dynamic_cast<CCorvaneView*>(GetFirstView());

@@ -6,6 +6,7 @@
 // it is saved.
 #include <wx/docview.h>
 
+#include <cstdint>
 #include <string>
 
 #include "editor/source_document.h"
@@ -17,9 +18,13 @@ class CEditorControl;
 
 class CCorvaneDoc : public wxDocument {
   public:
+    CCorvaneDoc();
     DocumentType GetDocumentType() const { return documentType_; }
     void SetDocumentType(DocumentType type) { documentType_ = type; }
     bool FirstApplicationPending() const { return firstApplicationPending_; }
+    // Unique among all documents of the run, also those already closed; a
+    // new document may get the address of a closed one, never its identity.
+    std::uint64_t Identity() const { return identity_; }
 
     // The binding of the view's component; nullptr before the view exists
     // and after it closed.
@@ -62,6 +67,7 @@ class CCorvaneDoc : public wxDocument {
     void PlaceBreakpointMarkers();
     void UpdateBreakpointList(const std::string& title);
 
+    const std::uint64_t identity_;
     DocumentType documentType_ = kPlainDocument;
     bool firstApplicationPending_ = true;
     wxDECLARE_DYNAMIC_CLASS(CCorvaneDoc);

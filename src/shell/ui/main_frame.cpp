@@ -41,6 +41,7 @@
 #include "shell/toolchain_env.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/customize_dialog.h"
+#include "shell/ui/frame_file_changes.h"
 #include "shell/ui/frame_menus.h"
 #include "shell/ui/frame_panes.h"
 #include "shell/ui/frame_theme.h"
@@ -124,6 +125,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, FrameContext context)
 }
 
 CMainFrame::~CMainFrame() {
+    fileChanges_.reset();  // no check while the frame goes
     StopReceivingMessages();
     debuggerUi_.reset();  // ends a debug session and its reader
     GetDocumentManager()->Unbind(wxEVT_MENU, &CMainFrame::OnFileOpen, this, wxID_OPEN);
@@ -170,6 +172,7 @@ void CMainFrame::CreateHosts() {
         *workspace_, context_.settings, *panes_, [this](const std::string& path, int line) {
             OpenFileAtLine(SourceLocation{path, line, 0}, false);
         }});
+    fileChanges_ = std::make_unique<FrameFileChanges>(documents, *classView_);
     solutionCommandHost_ = std::make_unique<FrameSolutionCommandHost>(
         FrameSolutionCommandHost::Parts{*workspace_, context_.store, context_.settings, this,
                                         documents, *panes_, *classView_, files, [this] {
