@@ -69,6 +69,10 @@ int ReplaceSession::ReplaceAll(const std::string& text, const std::string& repla
     auto [from, end] = inSelection ? control_.Selection() : std::pair{0, control_.Length()};
     int count = 0;
     TextMatch last;
+    // Each replacement would be announced to the window on its own; the
+    // announcements are of no use while the whole range is being replaced.
+    const intptr_t announced = control_.Send(SCI_GETMODEVENTMASK);
+    control_.Send(SCI_SETMODEVENTMASK, 0);
     control_.Send(SCI_BEGINUNDOACTION);
     while (from <= end) {
         const std::optional<TextMatch> match = SearchRange(control_, text, from, end, flags);
@@ -86,6 +90,7 @@ int ReplaceSession::ReplaceAll(const std::string& text, const std::string& repla
         }
     }
     control_.Send(SCI_ENDUNDOACTION);
+    control_.Send(SCI_SETMODEVENTMASK, static_cast<uintptr_t>(announced));
     // Selecting once at the end: a selection per match scrolls and repaints
     // for every one of them.
     if (count > 0) control_.Send(SCI_SETSEL, static_cast<uintptr_t>(last.start), last.end);
