@@ -11,6 +11,7 @@ namespace corvane {
 
 enum EditorCommandId : int {
     kCmdGoToLine = 57646,
+    kCmdFindNext = 57654,
     kCmdToggleBookmark = 57656,
     kCmdNextBookmark = 57657,
     kCmdPreviousBookmark = 57658,

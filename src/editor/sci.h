@@ -153,6 +153,7 @@ enum Message : unsigned {
     SCI_SETZOOM = 2373,
     SCI_GETZOOM = 2374,
     SCI_DELLINERIGHT = 2396,
+    SCI_POSITIONAFTER = 2418,
     SCI_SETSELECTIONMODE = 2422,
     SCI_GETSELECTIONMODE = 2423,
     SCI_ALLOCATE = 2446,
@@ -228,7 +229,10 @@ constexpr int INDIC_SQUIGGLE = 1;
 constexpr int INDIC_TT = 2;
 constexpr int INDIC_DIAGONAL = 3;
 
+constexpr int SCFIND_WHOLEWORD = 2;
+constexpr int SCFIND_MATCHCASE = 4;
 constexpr int SCFIND_WORDSTART = 0x00100000;
+constexpr int SCFIND_REGEXP = 0x00200000;
 
 constexpr int SC_CACHE_NONE = 0;
 constexpr int SC_SEL_LINES = 2;

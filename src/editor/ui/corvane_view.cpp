@@ -14,11 +14,15 @@
 #include "editor/editor_control.h"
 #include "editor/editor_host.h"
 #include "editor/sci.h"
+#include "editor/search_state.h"
 #include "editor/source_commands.h"
+#include "editor/text_search.h"
 #include "editor/ui/corvane_doc.h"
 #include "editor/ui/editor_keys.h"
 #include "editor/ui/editor_window.h"
+#include "editor/ui/find_text_dialog.h"
 #include "editor/ui/goto_line_dialog.h"
+#include "editor/ui/replace_dialog.h"
 #include "editor/word_completion.h"
 
 namespace corvane {
@@ -201,6 +205,15 @@ void CCorvaneView::BindCommands() {
     AddCommand(wxID_PASTE, send(SCI_PASTE), [](CEditorControl& c) { return c.Send(SCI_CANPASTE); });
     AddCommand(wxID_SELECTALL, send(SCI_SELECTALL));
     AddCommand(MenuIdForCommand(kCmdGoToLine), [this](CEditorControl&) { AskGoToLine(); });
+    AddCommand(wxID_FIND, [this](CEditorControl& c) { AskFindText(c); });
+    AddCommand(MenuIdForCommand(kCmdFindNext), [this](CEditorControl& c) {
+        if (!RepeatLastFind(c, ApplicationSearchState().find)) AskFindText(c);
+        if (editor_) editor_->SetFocus();
+    });
+    AddCommand(wxID_REPLACE, [this](CEditorControl& c) {
+        AskAndReplace(GetFrame(), &c, ApplicationSearchState().replace);
+        if (editor_) editor_->SetFocus();
+    });
 
     const Query anyBookmark = [](CEditorControl& c) { return c.AnyMarker(kBookmarkMarker); };
     AddCommand(MenuIdForCommand(kCmdToggleBookmark), ToggleBookmark);
@@ -245,6 +258,11 @@ void CCorvaneView::BindCommands() {
     AddCommand(
         MenuIdForCommand(kCmdToggleHardwareBreakpoint),
         [this](CEditorControl&) { ToggleBreakpoint(BreakpointKind::Hardware); }, projectActive);
+}
+
+void CCorvaneView::AskFindText(CEditorControl& control) {
+    AskAndFindText(GetFrame(), control, ApplicationSearchState().find);
+    if (editor_) editor_->SetFocus();
 }
 
 void CCorvaneView::AskGoToLine() {

@@ -73,6 +73,7 @@ class CCorvaneView : public wxView {
     void AddCommand(int id, Action run, Query enabled = {}, Query checked = {});
     void BindCommands();
     void AskGoToLine();
+    void AskFindText(CEditorControl& control);
     void OnNotification(const EditorNotification& notification);
     void OnKeyDown(wxKeyEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
