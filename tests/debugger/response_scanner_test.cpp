@@ -75,7 +75,9 @@ TEST(ResponseScanner, EveryRecordingEndsWithItsPrompt) {
         for (const auto& e : events) {
             EXPECT_EQ(e.text.find('\n'), std::string::npos) << name;
             EXPECT_FALSE(e.text.starts_with(' ')) << name << ": " << e.text;
-            if (e.kind == Kind::Line) EXPECT_FALSE(e.text.starts_with("\x1a")) << name;
+            if (e.kind == Kind::Line) {
+                EXPECT_FALSE(e.text.starts_with("\x1a")) << name;
+            }
         }
     }
 }
