@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_editor.h"
 #include "editor/apply_editor_settings.h"
 #include "editor/editor_control.h"
 #include "editor/sci.h"
@@ -101,12 +102,10 @@ int main(int argc, char** argv) {
     const auto file = dir / "big.c";
     const size_t size = WriteCFile(file, megabytes * 1024 * 1024);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
-    auto* window = new CEditorWindow(frame);
-    CEditorControl control(*window);
-    window->SetNotificationHandler(
-        [&control](const EditorNotification& n) { control.HandleNotification(n); });
-    frame->Show();
+    bench::BenchEditor editor;
+    wxFrame* frame = editor.frame;
+    CEditorWindow* window = editor.window;
+    CEditorControl& control = editor.control;
     Pump(loop);
     CEditorSettings settings;
     ResolveFontFace(settings.styles[0].fontName);  // the system's font list is read once per run

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench_editor.h"
 #include "bench_frame.h"
 #include "editor/editor_control.h"
 #include "editor/replace_session.h"
@@ -77,12 +78,10 @@ int main(int argc, char** argv) {
     if (std::system(sed.c_str()) != 0) return 1;
     const double sedSeconds = Seconds(sedStart);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
-    auto* window = new CEditorWindow(frame);
-    CEditorControl control(*window);
-    window->SetNotificationHandler(
-        [&control](const EditorNotification& n) { control.HandleNotification(n); });
-    frame->Show();
+    bench::BenchEditor editor;
+    wxFrame* frame = editor.frame;
+    CEditorWindow* window = editor.window;
+    CEditorControl& control = editor.control;
     control.DocumentLoad(file.string());
     Pump(loop);
 
