@@ -49,7 +49,8 @@ void FrameStartPage::OpenStartPage() {
 
 bool FrameStartPage::ShowAtStartup(const std::string& commandLineFile) {
     if (!commandLineFile.empty()) return parts_.openDocument(commandLineFile) != OpenResult::None;
-    OpenStartPage();
+    // Made once the main window is up: the page is not needed to show it.
+    parts_.frame->CallAfter([this] { OpenStartPage(); });
     return true;
 }
 
