@@ -92,6 +92,22 @@ TEST_F(FocusAndTitleTest, TypingRightAfterADocumentOpensLandsInItsEditor) {
     }
 }
 
+// Several files chosen at once open one after another in one go: the last
+// one keeps the focus, and the window settles instead of handing the focus
+// between them for ever.
+TEST_F(FocusAndTitleTest, DocumentsOpenedInOneGoSettleOnTheLast) {
+    CreateFrame();
+    for (const char* name : {"a.c", "b.c"}) test::WriteFileBytes(dir_.path() / name, "int x;\n");
+    for (const char* name : {"a.c", "b.c"})
+        manager_->CreateDocument(wxString::FromUTF8((dir_.path() / name).string()), wxDOC_SILENT);
+    Settle();
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->Path(), (dir_.path() / "b.c").string());
+    auto* view = dynamic_cast<CCorvaneView*>(manager_->GetCurrentView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Focus(), view->Editor());
+}
+
 TEST_F(FocusAndTitleTest, TitleNamesTheSolutionAndTheActiveDocument) {
     CreateFrame();
     EXPECT_EQ(Title(), "[Corvane]");

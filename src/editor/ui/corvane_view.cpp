@@ -117,8 +117,14 @@ void CCorvaneView::OnActivateView(bool activate, wxView*, wxView*) {
     editor_->SetFocus();
     // The tab strip that shows the window, or the tree whose double click
     // opened it, takes the focus once this activation returns; the keys
-    // typed next belong to the editor.
-    editor_->CallAfter([editor = editor_] { editor->SetFocus(); });
+    // typed next belong to the editor. Only the view still active by then
+    // takes it: documents opened in one go would otherwise hand the focus,
+    // and with it the active tab, back and forth for ever.
+    wxDocManager* manager = GetDocumentManager();
+    editor_->CallAfter([manager, editor = editor_] {
+        auto* current = dynamic_cast<CCorvaneView*>(manager->GetCurrentView());
+        if (current && current->editor_ == editor) editor->SetFocus();
+    });
     ShowCaretPosition();
 }
 
