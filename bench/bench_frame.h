@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
+#include <wx/stc/stc.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -23,6 +24,12 @@
 #include "shell/ui/wx_ui_bridge.h"
 
 namespace bench {
+
+// Whether the pane's text ends with text (a completion line).
+inline bool PaneEndsWith(wxStyledTextCtrl& pane, const std::string& text) {
+    const int end = pane.GetLength();
+    return pane.GetTextRange(std::max(0, end - static_cast<int>(text.size())), end) == text;
+}
 
 class BenchApp : public wxApp {
   public:

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_frame.h"
 #include "builder/build_commands.h"
 #include "builder/build_monitor.h"
 #include "builder/ui/output_pane.h"
@@ -190,10 +191,7 @@ GuiResult WithGuiPane(const Scenario& s) {
             std::max(result.longestStallMs,
                      std::chrono::duration<double, std::milli>(now - lastTick).count());
         lastTick = now;
-        const int end = pane->GetLength();
-        const bool done = !commands.IsBuildRunning() &&
-                          pane->GetTextRange(std::max(0, end - static_cast<int>(completed.size())),
-                                             end) == completed;
+        const bool done = !commands.IsBuildRunning() && bench::PaneEndsWith(*pane, completed);
         if (done) wxTheApp->ExitMainLoop();
     });
     timer.Start(5);

@@ -21,7 +21,7 @@
 #include "browse/ui/class_view.h"
 #include "browse/ui/frame_class_view.h"
 #include "common/show_message.h"
-#include "shell/process_runner.h"
+#include "shell/output_poller.h"
 
 namespace {
 
@@ -82,11 +82,7 @@ double CtagsAlone(const std::vector<GeneratedProject>& projects, const fs::path&
         CProcessRunner runner;
         const fs::path tags = work / "alone.tags";
         if (!runner.Start(CtagsCommandLine(project.files, tags), project.folder)) return -1;
-        char byte;
-        while (runner.IsRunning()) {
-            runner.WaitForOutput(50);
-            while (runner.ReadByte(byte)) runner.TakeBufferedOutput();
-        }
+        PollOutput(runner, 10, [](std::string_view, OutputPhase) {});  // ctags' messages
         fs::remove(tags);
     }
     return MillisecondsSince(start);

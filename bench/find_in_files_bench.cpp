@@ -25,6 +25,7 @@
 #include "search/file_search.h"
 #include "search/search_worker.h"
 #include "shell/grep_command.h"
+#include "shell/output_poller.h"
 #include "shell/process_runner.h"
 #include "shell/ui/wx_ui_bridge.h"
 
@@ -91,12 +92,7 @@ double Drained(const fs::path& root) {
     corvane::CProcessRunner runner;
     const auto start = Clock::now();
     if (!runner.Start(CommandLine(), root.string())) return -1;
-    char byte;
-    while (runner.IsRunning()) {
-        runner.WaitForOutput(10);
-        while (runner.ReadByte(byte)) runner.TakeBufferedOutput();
-    }
-    while (runner.ReadByte(byte)) runner.TakeBufferedOutput();
+    corvane::PollOutput(runner, 10, [](std::string_view, corvane::OutputPhase) {});
     return Seconds(start);
 }
 
@@ -128,10 +124,7 @@ PaneResult WithPane(const fs::path& root) {
             return;
         }
         if (ticks < 20) return;
-        const int end = pane->GetLength();
-        const bool done = !search.IsRunning() &&
-                          pane->GetTextRange(std::max(0, end - static_cast<int>(completed.size())),
-                                             end) == completed;
+        const bool done = !search.IsRunning() && bench::PaneEndsWith(*pane, completed);
         if (done) wxTheApp->ExitMainLoop();
     });
     timer.Start(5);

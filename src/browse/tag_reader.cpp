@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "common/text_util.h"
+
 namespace corvane {
 namespace {
 
@@ -130,11 +132,7 @@ ClassViewImage VariableImage(TagAccess access) {
 }
 
 bool IsCOrCppFile(std::string_view file) {
-    const size_t dot = file.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    std::string extension(file.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string extension = FileExtension(file);
     for (std::string_view known : {"C", "CPP", "H", "CXX", "HXX"})
         if (extension == known) return true;
     return false;
@@ -169,7 +167,7 @@ void PlaceCOrCpp(TagEntry& entry) {
             entry.image = ClassViewImage::OtherSymbol;
     }
     if (entry.scope.empty())
-        entry.scope = entry.image == ClassViewImage::Class ? "ROOT" : KindGroup(entry.kind);
+        entry.scope = entry.image == ClassViewImage::Class ? kRootScope : KindGroup(entry.kind);
 }
 
 void PlaceOther(TagEntry& entry) {
@@ -179,7 +177,7 @@ void PlaceOther(TagEntry& entry) {
         entry.image = VariableImage(entry.access);
     else
         entry.image = ClassViewImage::OtherSymbol;
-    if (entry.scope.empty()) entry.scope = "Tags";
+    if (entry.scope.empty()) entry.scope = kTagsGroup;
 }
 
 bool IsKeptKind(char kind, bool cOrCpp) {
@@ -230,7 +228,7 @@ void AdoptAnonymousStructures(std::vector<ParsedLine>& lines) {
         if (anonymous.empty()) continue;
         TagEntry& entry = lines[i].entry;
         entry.image = ClassViewImage::Class;
-        entry.scope = "ROOT";
+        entry.scope = kRootScope;
         entry.container = true;
         typedefs.emplace(std::make_pair(entry.file, std::move(anonymous)), i);
     }
@@ -296,7 +294,7 @@ std::vector<TagEntry> ReadTagFile(std::string_view text) {
 }
 
 std::string ContainerScopeName(const TagEntry& entry) {
-    if (entry.scope != "ROOT") return entry.scope + "::" + entry.name;
+    if (entry.scope != kRootScope) return entry.scope + "::" + entry.name;
     if (entry.enclosingNamespace.empty()) return entry.name;
     return entry.enclosingNamespace + "::" + entry.name;
 }

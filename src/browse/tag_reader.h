@@ -28,6 +28,13 @@ enum class ClassViewImage {
 
 enum class TagAccess { Public = 0, Protected = 1, Private = 2 };
 
+// Scopes that are no class: directly under the project item, the group of
+// every symbol of a file that is neither C nor C++, and the group of members
+// whose class is not known.
+inline constexpr char kRootScope[] = "ROOT";
+inline constexpr char kTagsGroup[] = "Tags";
+inline constexpr char kUnknownMemberGroup[] = "Unknown Member";
+
 // One tag line as the class view keeps it.
 struct TagEntry {
     std::string name;

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "browse/ctags_command.h"
+#include "common/atomic_file.h"
 #include "shell/process_runner.h"
 
 namespace corvane {
@@ -61,16 +62,6 @@ bool RunToEnd(CProcessRunner& runner, const std::function<bool()>& stopped) {
     }
     while (runner.ReadByte(byte)) runner.TakeBufferedOutput();
     return true;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return "";
-    std::string text(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
-    return text;
 }
 
 // ctags was given "./-x.c" for "-x.c": the entries name the file as the
@@ -126,7 +117,9 @@ struct TagRunPart {
         if (!running) return std::vector<TagEntry>{};
         running = false;
         if (!RunToEnd(runner, stopped)) return std::nullopt;
-        return ReadTagFile(ReadWholeFile(tagFile.path()));
+        std::string text;
+        ReadWholeFile(tagFile.path(), text);
+        return ReadTagFile(text);
     }
 };
 

@@ -13,9 +13,6 @@
 
 namespace corvane {
 
-inline constexpr char kRootScope[] = "ROOT";
-inline constexpr char kUnknownMemberGroup[] = "Unknown Member";
-
 template <class Item>
 class TagScopeMap {
   public:

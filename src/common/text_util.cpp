@@ -44,4 +44,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+void PutFirst(std::vector<std::string>& list, const std::string& text, size_t limit) {
+    list.erase(std::remove(list.begin(), list.end(), text), list.end());
+    list.insert(list.begin(), text);
+    if (list.size() > limit) list.resize(limit);
+}
+
 }  // namespace corvane

@@ -15,4 +15,8 @@ std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
+// A most-recent-first list of texts: text goes to the front (taken from
+// where it was) and entries beyond limit are dropped.
+void PutFirst(std::vector<std::string>& list, const std::string& text, size_t limit);
+
 }  // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text_util.h"
+
 namespace corvane {
 
 void FindState::RecordSuccess(const std::string& text) {
@@ -12,9 +14,7 @@ void FindState::RecordSuccess(const std::string& text) {
 }
 
 void RecordMostRecent(std::vector<std::string>& list, const std::string& text) {
-    list.erase(std::remove(list.begin(), list.end(), text), list.end());
-    list.insert(list.begin(), text);
-    if (list.size() > kReplaceHistoryLimit) list.resize(kReplaceHistoryLimit);
+    PutFirst(list, text, kReplaceHistoryLimit);
 }
 
 SearchState& ApplicationSearchState() {

@@ -1,15 +1,14 @@
 #include "search/search_settings.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include "common/text_util.h"
 
 namespace corvane {
 
 void RememberFindText(std::vector<std::string>& history, const std::string& text) {
-    history.erase(std::remove(history.begin(), history.end(), text), history.end());
-    history.insert(history.begin(), text);
-    if (history.size() > kFindHistoryLimit) history.resize(kFindHistoryLimit);
+    PutFirst(history, text, kFindHistoryLimit);
 }
 
 std::string FindDialogProblem(const FindDialogValues& values) {

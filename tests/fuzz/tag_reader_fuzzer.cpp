@@ -1,5 +1,6 @@
 // Tag files as the class view reads them, and where their entries go.
 // fuzz-sources: src/browse/tag_reader.cpp src/browse/project_tag_items.cpp
+// fuzz-sources: src/common/text_util.cpp
 // fuzz-seeds: tests/browse/recorded/c_program.tags tests/browse/recorded/cpp_classes.tags
 // fuzz-seeds: tests/browse/recorded/assembler.tags tests/browse/recorded/project.tags
 // fuzz-seeds: tests/browse/recorded/sources_then_headers.tags tests/browse/recorded/typedefs.tags

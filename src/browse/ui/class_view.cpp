@@ -2,19 +2,12 @@
 
 #include "browse/tag_run.h"
 #include "browse/ui/class_view_images.h"
+#include "common/ui/wx_text.h"
 #include "project/solution.h"
 
 namespace corvane {
 
 namespace {
-
-std::string Utf8(const wxString& text) {
-    return std::string(text.utf8_str());
-}
-
-wxString FromUtf8(const std::string& text) {
-    return wxString::FromUTF8(text.c_str());
-}
 
 // The names ctags gets for a project: its sources, then its headers.
 std::vector<std::string> ProjectFileNames(const Project& project) {
@@ -31,6 +24,12 @@ void PlaceProjectEntries(ClassViewStep& step, std::vector<TagEntry> entries) {
     for (TagEntry& entry : entries) items->Insert(std::move(entry));
     step.order = items->AppendOrder();
     step.items = std::move(items);
+}
+
+// The stop test a ctags run of the current tree polls.
+std::function<bool()> StoppedTest(std::shared_ptr<std::atomic<int>> current) {
+    const int generation = current->load();
+    return [current, generation] { return current->load() != generation; };
 }
 
 }  // namespace
@@ -65,12 +64,6 @@ void CClassView::Submit(std::function<void(Step&)> work, Step step) {
             steps_.push_back(std::move(*shared));
             SchedulePump();
         });
-}
-
-// The stop test a ctags run of the current tree polls.
-static std::function<bool()> StoppedTest(std::shared_ptr<std::atomic<int>> current) {
-    const int generation = current->load();
-    return [current, generation] { return current->load() != generation; };
 }
 
 void CClassView::BuildClassView(const Solution& solution) {

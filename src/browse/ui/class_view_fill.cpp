@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "browse/ui/class_view.h"
+#include "common/ui/wx_text.h"
 
 namespace corvane {
 
@@ -14,14 +15,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSliceBudget = std::chrono::milliseconds(25);
 // Items placed between two looks at the clock.
 constexpr size_t kItemsPerClockCheck = 64;
-
-std::string Utf8(const wxString& text) {
-    return std::string(text.utf8_str());
-}
-
-wxString FromUtf8(const std::string& text) {
-    return wxString::FromUTF8(text.c_str());
-}
 
 bool DeadlinePassed(size_t done, Clock::time_point deadline) {
     return done % kItemsPerClockCheck == 0 && Clock::now() >= deadline;

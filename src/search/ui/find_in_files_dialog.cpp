@@ -13,6 +13,7 @@
 
 #include "common/menu_ids.h"
 #include "common/show_message.h"
+#include "common/ui/wx_text.h"
 #include "search/regex_menu.h"
 
 namespace corvane {
@@ -22,14 +23,6 @@ namespace {
 constexpr int kBrowseId = wxID_HIGHEST + 1;
 constexpr int kRegexButtonId = wxID_HIGHEST + 2;
 constexpr int kGap = 6;
-
-std::string Utf8(const wxString& text) {
-    return std::string(text.utf8_str());
-}
-
-wxString Wx(const std::string& text) {
-    return wxString::FromUTF8(text.c_str());
-}
 
 // The arrow button's picture: a small triangle pointing right, where the
 // menu opens.
@@ -79,7 +72,7 @@ void CFindInFilesDlg::AddFields(wxSizer& top, const SearchSettings& settings) {
 
     label("Find What :");
     wxArrayString history;
-    for (const auto& text : settings.history) history.Add(Wx(text));
+    for (const auto& text : settings.history) history.Add(FromUtf8(text));
     findWhat_ = new wxComboBox(this, wxID_ANY, history.IsEmpty() ? wxString() : history[0],
                                wxDefaultPosition, wxSize(320, -1), history, wxCB_DROPDOWN);
     grid->Add(findWhat_, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
@@ -87,12 +80,12 @@ void CFindInFilesDlg::AddFields(wxSizer& top, const SearchSettings& settings) {
     grid->Add(regexButton_, 0, wxALIGN_CENTER_VERTICAL);
 
     label("In files/file types:");
-    fileTypes_ = new wxTextCtrl(this, wxID_ANY, Wx(settings.fileTypes));
+    fileTypes_ = new wxTextCtrl(this, wxID_ANY, FromUtf8(settings.fileTypes));
     grid->Add(fileTypes_, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
     grid->AddSpacer(0);
 
     label("In Folder :");
-    folder_ = new wxTextCtrl(this, wxID_ANY, Wx(settings.folder));
+    folder_ = new wxTextCtrl(this, wxID_ANY, FromUtf8(settings.folder));
     grid->Add(folder_, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
     browse_ = new wxButton(this, kBrowseId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     grid->Add(browse_, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);

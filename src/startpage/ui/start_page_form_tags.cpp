@@ -4,15 +4,12 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 
+#include "common/ui/wx_text.h"
 #include "startpage/start_page_form.h"
 
 namespace corvane {
 
 namespace {
-
-std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
-}
 
 // A colour of an inline style; not ok when it names none the toolkit reads.
 wxColour StyleColour(const std::string& style, const char* property) {
