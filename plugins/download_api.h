@@ -75,10 +75,10 @@ extern "C" {
 
 /* Outcomes a plug-in reports with set_result(). */
 enum flashwick_status {
-    FLASHWICK_STATUS_NONE = 0,      /* nothing reported (the host's initial value) */
-    FLASHWICK_STATUS_DONE = 1,      /* the transfer succeeded */
-    FLASHWICK_STATUS_FAILED = 2,    /* it failed; the reason says why */
-    FLASHWICK_STATUS_CANCELLED = 3  /* the user stopped it */
+    FLASHWICK_STATUS_NONE = 0,     /* nothing reported (the host's initial value) */
+    FLASHWICK_STATUS_DONE = 1,     /* the transfer succeeded */
+    FLASHWICK_STATUS_FAILED = 2,   /* it failed; the reason says why */
+    FLASHWICK_STATUS_CANCELLED = 3 /* the user stopped it */
 };
 
 typedef struct flashwick_host flashwick_host;
