@@ -80,8 +80,11 @@ TEST(GdbServerImages, ReadsWhatTheKitsObjcopyWrote) {
 TEST(GdbServerBoard, ProgramsEachKindOfImageThatThenRuns) {
     const fs::path& elf = BlinkyElf();
     std::string binary = ReadFileBytes(elf.string() + ".bin");
-    for (const std::string& image : {elf.string(), elf.string() + ".bin", elf.string() + ".hex"}) {
+    for (const std::string& suffix : {"", ".bin", ".hex"}) {
         TempDir temp;
+        // A name a shell or a debugger command would take for something else.
+        std::string image = temp / ("-blinky 'v2\"" + std::string(suffix));
+        fs::copy_file(elf.string() + suffix, image);
         QemuGdbBoard board(temp.path());
         ModeTestHost host;
         LoadedMode mode("GdbServer", host);

@@ -66,7 +66,7 @@ TEST(ImageFile, RefusesWhatIsNoImage) {
         {"beyond.elf", Elf32(PT_LOAD, data, 5, 0), "a loadable segment lies outside the file"},
         {"note.elf", Elf32(PT_NOTE, data, 4, 0), "it has no loadable segment"},
         {"empty.BIN", "", "it is empty"},
-        {"bad.HEX", ":00000001FE\n:zz\n", "line 2 is not an Intel HEX record"},
+        {"bad.HEX", ":0100000041BE\n:zz\n", "line 2 is not an Intel HEX record"},
     };
     for (const auto& c : cases) {
         WriteFileBytes(temp.path() / c.name, c.bytes);
