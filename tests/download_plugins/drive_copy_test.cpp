@@ -41,7 +41,8 @@ TEST(DriveCopyMode, CopiesVerifiesAndRemembersTheFolder) {
     EXPECT_EQ(first.status, FLASHWICK_STATUS_DONE) << first.reason;
     EXPECT_EQ(ReadFileBytes(temp.path() / "drive" / "-firm ware 'v2'.bin"), ReadFileBytes(image));
     EXPECT_EQ(Names(temp.path() / "drive"), std::vector<std::string>{"-firm ware 'v2'.bin"});
-    EXPECT_EQ(host.output, std::vector<std::string>{first.reason});
+    EXPECT_EQ(host.output,
+              std::vector<std::string>{"Drive Copy: copying " + image + " to " + (temp / "drive")});
     EXPECT_GE(host.progressCalls, 1);
     EXPECT_EQ(host.progressEnds, 1);
 

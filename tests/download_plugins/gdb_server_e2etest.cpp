@@ -92,6 +92,11 @@ TEST(GdbServerBoard, ProgramsEachKindOfImageThatThenRuns) {
         EXPECT_EQ(result.status, FLASHWICK_STATUS_DONE) << image << ": " << result.reason;
         EXPECT_NE(result.reason.find("verified and reset at " + board.address()), std::string::npos)
             << result.reason;
+        ASSERT_EQ(host.output.size(), 1u);
+        EXPECT_EQ(host.output[0].rfind(
+                      "GDB Server: writing -blinky 'v2\"" + std::string(suffix) + " (", 0),
+                  0u)
+            << host.output[0];
         EXPECT_TRUE(WaitUntil([&] { return board.uart().find(kBanner) != std::string::npos; },
                               "the firmware's banner on UART0"))
             << board.uart();

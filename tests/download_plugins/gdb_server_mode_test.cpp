@@ -2,6 +2,7 @@
 // settings, refused inputs, and the time limit and Cancel of network steps.
 // (Programming a real board is in gdb_server_e2etest.cpp.)
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -141,6 +142,32 @@ TEST(GdbServerMode, ReportsAVerifyFailureAndDoesNotReset) {
     std::vector<std::string> sent = server.received();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "D"), 1);
     for (const auto& payload : sent) EXPECT_NE(payload.rfind("qRcmd", 0), 0u) << payload;
+}
+
+TEST(GdbServerMode, ReadTargetWritesTheRangeAndRefusesAFifo) {
+    TempDir temp;
+    ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0600), 0);
+    ScriptedServer server(RecordedQemuReplies());
+    struct Case {
+        std::string file;
+        int status;
+        std::string reason;
+    } cases[] = {
+        {temp / "ram.bin", FLASHWICK_STATUS_DONE,
+         "GDB Server: 8 bytes from 0x20000000 read into ram.bin"},
+        {temp / "pipe", FLASHWICK_STATUS_FAILED,
+         "GDB Server: cannot write " + (temp / "pipe") + ": No such device or address"},
+    };
+    for (const auto& c : cases) {
+        ModeTestHost host;
+        LoadedMode mode("GdbServer", host);
+        host.answers.push_back({{0, server.address()}, {1, "0x20000000"}, {2, "8"}});
+        CallResult result = mode.Call("ReadTarget", c.file);
+        EXPECT_EQ(result.status, c.status) << c.file;
+        EXPECT_EQ(result.reason, c.reason);
+    }
+    EXPECT_EQ(corvane::test::ReadFileBytes(temp.path() / "ram.bin"),
+              std::string("\x11\x22\x33\x44\0\0\0\0", 8));
 }
 
 TEST(GdbServerMode, DescribesItselfAndShowsItsInformation) {

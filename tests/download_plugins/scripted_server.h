@@ -11,6 +11,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +30,7 @@ class ScriptedServer {
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener_, 1);
+        listen(listener_, 4);
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { Serve(); });
@@ -44,7 +45,10 @@ class ScriptedServer {
 
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     // The payloads received, in order (read once the client is done).
-    std::vector<std::string> received() const { return received_; }
+    std::vector<std::string> received() const {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
 
   private:
     // Waits for input on fd while the server runs; false once it stops.
@@ -56,14 +60,22 @@ class ScriptedServer {
         return false;
     }
 
+    // Serves one client after the other until the server stops.
     void Serve() {
-        if (!Ready(listener_)) return;
-        int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        while (Ready(listener_)) {
+            int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) continue;
+            ServeClient(fd);
+            close(fd);
+        }
+    }
+
+    void ServeClient(int fd) {
         std::string pending;
         char buffer[8192];
         while (Ready(fd)) {
             ssize_t got = read(fd, buffer, sizeof buffer);
-            if (got <= 0) break;
+            if (got <= 0) return;
             pending.append(buffer, static_cast<size_t>(got));
             size_t start, end;
             while ((start = pending.find('$')) != std::string::npos &&
@@ -71,17 +83,17 @@ class ScriptedServer {
                    end + 3 <= pending.size()) {
                 std::string payload = pending.substr(start + 1, end - start - 1);
                 pending.erase(0, end + 3);
-                received_.push_back(payload);
-                auto reply = replies_.find(payload);
-                if (reply != replies_.end()) {
-                    if (write(fd, reply->second.data(), reply->second.size()) < 0) break;
-                } else if (!replies_.empty()) {
-                    const char unsupported[] = "+$#00";
-                    if (write(fd, unsupported, sizeof unsupported - 1) < 0) break;
+                {
+                    std::lock_guard lock(mutex_);
+                    received_.push_back(payload);
                 }
+                auto reply = replies_.find(payload);
+                std::string answer = reply != replies_.end() ? reply->second
+                                     : replies_.empty()      ? ""
+                                                             : "+$#00";  // not supported
+                if (write(fd, answer.data(), answer.size()) < 0) return;
             }
         }
-        close(fd);
     }
 
     std::map<std::string, std::string> replies_;
@@ -89,6 +101,7 @@ class ScriptedServer {
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
+    mutable std::mutex mutex_;
     std::vector<std::string> received_;
 };
 

@@ -41,6 +41,8 @@ FLASHWICK_EXPORT void Download(flashwick_text* text) {
     std::string image = text->value != nullptr ? text->value : "";
     std::string failure;
     WorkControl control;
+    std::string line = "Drive Copy: copying " + image + " to " + answers[0];
+    host->output(host, line.c_str());
     RunWithProgress(host, control,
                     [&](WorkControl& c) { failure = CopyToDrive(image, answers[0], c); });
     if (failure == kCancelled) {

@@ -112,7 +112,8 @@ void Finish(flashwick_text* text, const std::string& failure, const std::string&
 }
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Not blocking: a FIFO without a reader fails instead of hanging the host.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     size_t done = 0;
     while (fd >= 0 && done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -157,6 +158,11 @@ FLASHWICK_EXPORT void Download(flashwick_text* text) {
     std::string failure, serverSaid;
     WorkControl control;
     if (Plan(answers, path, plan, failure)) {
+        std::string line = "GDB Server: writing " + BaseName(path) + " (" +
+                           std::to_string(plan.image.TotalBytes()) + " bytes in " +
+                           std::to_string(plan.image.segments.size()) + " segments) through " +
+                           plan.server;
+        host->output(host, line.c_str());
         RunWithProgress(host, control,
                         [&](WorkControl& c) { failure = Program(plan, c, serverSaid); });
     }

@@ -33,7 +33,6 @@ bool AskSettings(const flashwick_host* host, const char* title,
 }
 
 void Report(flashwick_text* text, flashwick_status status, const std::string& reason) {
-    text->host->output(text->host, reason.c_str());
     text->set_result(text, status, reason.c_str());
 }
 

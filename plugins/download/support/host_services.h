@@ -1,6 +1,7 @@
 #pragma once
 // The host's services as a mode uses them: remembered settings asked in one
-// dialog, and the outcome reported to the host and its Output pane.
+// dialog, and the outcome reported to the host (which shows it in its
+// Output pane).
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ std::string Setting(const flashwick_host* host, const char* key, const char* fal
 bool AskSettings(const flashwick_host* host, const char* title,
                  const std::vector<SettingField>& fields, std::vector<std::string>& answers);
 
-// Writes reason to the Output pane and reports it as the outcome.
+// Reports the outcome of Download or ReadTarget.
 void Report(flashwick_text* text, flashwick_status status, const std::string& reason);
 
 }  // namespace flashwick
