@@ -64,6 +64,9 @@ wxListBox* CPrefPage::AddItemList(const wxArrayString& names, const char* listNa
                                   wxSizer* controls, SamplePreview*& sample) {
     auto* items = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(140, -1), names,
                                 wxLB_SINGLE, wxDefaultValidator, listName);
+    // Every item in sight without scrolling (a row is a line and its padding).
+    const int rows = static_cast<int>(names.size());
+    items->SetMinClientSize(wxSize(-1, rows * (items->GetCharHeight() + 10)));
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(items, 0, wxEXPAND | wxRIGHT, 10);
     columns->Add(controls, 1, wxEXPAND);
