@@ -164,6 +164,10 @@ const std::vector<ColourItem>& ColourItems() {
 
 ColourPageModel::ColourPageModel(CEditorSettings& settings) : settings_(settings) {}
 
+void ColourPageModel::Select(int item) {
+    if (item >= 0 && item < static_cast<int>(ColourItems().size())) selected_ = item;
+}
+
 Colour ColourPageModel::Fore(int item) const {
     const ColourItem& it = ColourItems()[item];
     switch (it.source) {

@@ -97,7 +97,7 @@ class ColourPageModel {
     explicit ColourPageModel(CEditorSettings& settings);
 
     int Selected() const { return selected_; }
-    void Select(int item) { selected_ = item; }
+    void Select(int item);
     Colour Fore(int item) const;
     Colour Back(int item) const;
 

@@ -215,6 +215,20 @@ TEST(ColourPage, ItemsEditTheirValues) {
     }
 }
 
+TEST(ItemPages, SelectingNoItemKeepsTheCurrentOne) {
+    CEditorSettings settings;
+    FontPageModel fonts(settings);
+    ColourPageModel colours(settings);
+    fonts.Select(2);
+    colours.Select(2);
+    for (int outside : {-1, 13, 100}) {
+        fonts.Select(outside);
+        colours.Select(outside);
+        EXPECT_EQ(fonts.Selected(), 2) << outside;
+        EXPECT_EQ(colours.Selected(), 2) << outside;
+    }
+}
+
 TEST(ColourPage, SelectionTakesBothColoursHighlightedLineOnlyTheBack) {
     CEditorSettings settings;
     ColourPageModel page(settings);
