@@ -1,7 +1,11 @@
 #include "shell/editor_settings_io.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
+
+#include "editor/preferences_model.h"
 
 namespace corvane {
 
@@ -63,6 +67,8 @@ struct StyleGroup {
     bool coloursOnly = false;
     std::vector<int> alsoFont;     // further styles taking font, size and attributes
     std::vector<int> alsoColours;  // further styles taking both colours
+    // Missing entries keep what this style holds by now instead of defaults.
+    std::optional<int> defaultsFromStyle;
 };
 
 EditorStyle Defaults(bool bold, Colour fore, Colour back) {
@@ -93,6 +99,8 @@ const std::vector<StyleGroup>& StyleGroups() {
          false,
          {8, 10, 12, 13, 14, 16},
          {8, 10, 13, 14, 16}},
+        // After the identifier group, whose colours it replaces once stored.
+        {"SCE_C_OPERATOR", {10}, {}, true, {}, {}, 10},
     };
     return groups;
 }
@@ -101,16 +109,35 @@ std::string Entry(const StyleGroup& g, const char* suffix) {
     return std::string(g.name) + suffix;
 }
 
-EditorStyle ReadGroup(SettingsStore& store, const StyleGroup& g) {
-    EditorStyle s = g.defaults;
-    store.GetColour(S, Entry(g, "_m_ForeColor"), s.foreColour);
-    store.GetColour(S, Entry(g, "_m_BackColor"), s.backColour);
+// Reads a colour into value; false when the entry exists but holds no
+// colour (value keeps the default then, as for a missing entry).
+bool ReadColour(SettingsStore& store, const std::string& entry, Colour& value) {
+    return store.GetColour(S, entry, value) || !store.Read(S, entry);
+}
+
+// A name no font can have: blank, or holding control characters.
+bool IsFontName(const std::string& name) {
+    return name.find_first_not_of(' ') != std::string::npos &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+EditorStyle ReadGroup(SettingsStore& store, const StyleGroup& g, const EditorStyle& defaults) {
+    EditorStyle s = defaults;
+    const bool foreRead = ReadColour(store, Entry(g, "_m_ForeColor"), s.foreColour);
+    const bool backRead = ReadColour(store, Entry(g, "_m_BackColor"), s.backColour);
+    // A bad value must not leave the text invisible.
+    if ((!foreRead || !backRead) && s.foreColour == s.backColour) {
+        s.foreColour = defaults.foreColour;
+        s.backColour = defaults.backColour;
+    }
     if (g.coloursOnly) return s;
     s.bold = store.GetInt(S, Entry(g, "_m_bBold"), s.bold) != 0;
     s.italic = store.GetInt(S, Entry(g, "_m_bItalic"), s.italic) != 0;
     s.underline = store.GetInt(S, Entry(g, "_m_bUnderLine"), s.underline) != 0;
     s.size = store.GetInt(S, Entry(g, "_m_iFontSize"), s.size);
-    s.fontName = store.GetText(S, Entry(g, "_m_strFontName"), s.fontName);
+    const std::string name = store.GetText(S, Entry(g, "_m_strFontName"), s.fontName);
+    if (IsFontName(name)) s.fontName = name;
     return s;
 }
 
@@ -156,12 +183,17 @@ void LoadEditorSettings(SettingsStore& store, CEditorSettings& editor) {
     for (const auto& o : kFlagOptions)
         editor.*o.field = store.GetInt(S, o.entry, o.defaultValue ? 1 : 0) != 0;
     for (const auto& o : kIntOptions) editor.*o.field = store.GetInt(S, o.entry, o.defaultValue);
+    editor.tabWidth = KeepTabWidth(editor.tabWidth);
     for (const auto& o : kColourOptions) {
         Colour c = o.defaultValue;
         store.GetColour(S, o.entry, c);
         editor.*o.field = c;
     }
-    for (const auto& g : StyleGroups()) SpreadGroup(g, ReadGroup(store, g), editor);
+    for (const auto& g : StyleGroups()) {
+        const EditorStyle& defaults =
+            g.defaultsFromStyle ? editor.styles[*g.defaultsFromStyle] : g.defaults;
+        SpreadGroup(g, ReadGroup(store, g, defaults), editor);
+    }
 }
 
 void SaveEditorSettings(SettingsStore& store, const CEditorSettings& editor) {

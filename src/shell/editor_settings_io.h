@@ -1,6 +1,6 @@
 #pragma once
 // Editor options and text styles in the "Settings" section. The 39 styles
-// are stored as twelve groups; reading one group fills several styles.
+// are stored as groups; reading one group fills several styles.
 #include "editor/editor_settings.h"
 #include "shell/settings_store.h"
 

@@ -53,8 +53,10 @@ bool SettingsStore::GetColour(const std::string& section, const std::string& ent
     auto text = Read(section, entry);
     if (!text) return false;
     auto number = ParseInteger(*text);
-    if (!number) return false;
-    value = static_cast<Colour>(*number) & 0x00FFFFFF;
+    // A number beyond 0x00BBGGRR is no colour: taking a part of it would
+    // give some colour the user never chose.
+    if (!number || *number < 0 || *number > 0x00FFFFFF) return false;
+    value = static_cast<Colour>(*number);
     return true;
 }
 

@@ -29,7 +29,8 @@ class SettingsStore {
     std::string GetText(const std::string& section, const std::string& entry,
                         const std::string& defaultValue);
     void PutText(const std::string& section, const std::string& entry, const std::string& value);
-    // Reports whether the colour exists; value is left alone when it does not.
+    // Reports whether the colour exists and is one; value is left alone
+    // when it is missing or malformed.
     bool GetColour(const std::string& section, const std::string& entry, Colour& value);
     void PutColour(const std::string& section, const std::string& entry, Colour value);
 

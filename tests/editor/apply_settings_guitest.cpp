@@ -1,18 +1,13 @@
 // The editor settings pushed into the real editing component.
 #include "editor/apply_editor_settings.h"
 #include "editor_fixture.h"
+#include "style_queries.h"
 
 namespace corvane {
 namespace {
 
 using namespace sci;
-
-constexpr unsigned kStyleGetFore = 2481;
-constexpr unsigned kStyleGetBack = 2482;
-constexpr unsigned kStyleGetBold = 2483;
-constexpr unsigned kStyleGetItalic = 2484;
-constexpr unsigned kStyleGetSize = 2485;
-constexpr unsigned kStyleGetUnderline = 2488;
+using namespace test;
 constexpr int kKeywordStyle = 5;
 
 class ApplySettingsTest : public test::EditorFixture {

@@ -148,5 +148,93 @@ TEST(SaveSettings, RoundTripsThroughTheStore) {
     EXPECT_EQ(second.editor.caretLineColor, 0x010203u);
 }
 
+TEST(LoadSettings, TabWidthIsKeptToOneToThirtyTwo) {
+    const struct {
+        const char* stored;
+        int width;
+    } cases[] = {{"-1", 1}, {"0", 1}, {"1", 1}, {"8", 8}, {"32", 32}, {"33", 32}, {"100000", 32}};
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write("Settings", "m_iTabWidth", c.stored);
+        EXPECT_EQ(Load(store).editor.tabWidth, c.width) << c.stored;
+    }
+}
+
+TEST(LoadSettings, BadFontNamesAndColoursTakeTheGroupDefault) {
+    const struct {
+        const char* entry;
+        const char* stored;
+        int style;
+        EditorStyle expected;  // fields compared: name, fore, back
+    } cases[] = {
+        {"SCE_C_WORD_m_ForeColor", "blue", 5, {.foreColour = 0xFF0000}},
+        {"SCE_C_WORD_m_ForeColor", "-1", 5, {.foreColour = 0xFF0000}},
+        {"SCE_C_WORD_m_ForeColor", "16777216", 5, {.foreColour = 0xFF0000}},
+        {"SCE_C_WORD_m_ForeColor", "16777215", 5, {.foreColour = 0xFFFFFF}},
+        {"SCE_C_WORD_m_BackColor", "0x10", 5, {.foreColour = 0xFF0000}},
+        {"SCE_C_NUMBER_m_strFontName", "", 4, {.foreColour = 0x0000FF}},
+        {"SCE_C_NUMBER_m_strFontName", "   ", 4, {.foreColour = 0x0000FF}},
+        {"SCE_C_NUMBER_m_strFontName", "Mono\x01", 4, {.foreColour = 0x0000FF}},
+        {"SCE_C_NUMBER_m_strFontName",
+         "DejaVu Sans Mono",
+         4,
+         {.fontName = "DejaVu Sans Mono", .foreColour = 0x0000FF}},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write("Settings", c.entry, c.stored);
+        const Loaded l = Load(store);
+        const EditorStyle& s = l.editor.styles[c.style];
+        EXPECT_EQ(s.fontName, c.expected.fontName) << c.entry << "=" << c.stored;
+        EXPECT_EQ(s.foreColour, c.expected.foreColour) << c.entry << "=" << c.stored;
+        EXPECT_EQ(s.backColour, c.expected.backColour) << c.entry << "=" << c.stored;
+    }
+}
+
+TEST(LoadSettings, BadColourNeverLeavesTextInvisible) {
+    const struct {
+        const char* fore;
+        const char* back;
+        Colour shownFore, shownBack;
+    } cases[] = {
+        // A bad value falls back to its default, which equals the other one.
+        {"red", "255", 0x0000FF, 0xFFFFFF},
+        {"16777215", "-5", 0x0000FF, 0xFFFFFF},
+        // Equal colours stored on purpose are the user's choice.
+        {"255", "255", 0x0000FF, 0x0000FF},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write("Settings", "SCE_C_NUMBER_m_ForeColor", c.fore);
+        store.Write("Settings", "SCE_C_NUMBER_m_BackColor", c.back);
+        const Loaded l = Load(store);
+        EXPECT_EQ(l.editor.styles[4].foreColour, c.shownFore) << c.fore << " on " << c.back;
+        EXPECT_EQ(l.editor.styles[4].backColour, c.shownBack) << c.fore << " on " << c.back;
+    }
+}
+
+TEST(SaveSettings, OperatorColoursSurviveARestart) {
+    MemorySettingsStore store;
+    Loaded first = Load(store);
+    EXPECT_EQ(first.editor.styles[10].foreColour, first.editor.styles[11].foreColour);
+    first.editor.styles[10].foreColour = 0x00AA00;
+    first.editor.styles[10].backColour = 0x101010;
+    SaveSettings(store, first.app, first.editor);
+    Loaded second = Load(store);
+    EXPECT_EQ(second.editor.styles[10].foreColour, 0x00AA00u);
+    EXPECT_EQ(second.editor.styles[10].backColour, 0x101010u);
+    EXPECT_EQ(second.editor.styles[11].foreColour, 0x000000u);
+}
+
+TEST(LoadSettings, WithoutStoredOperatorColoursTheOperatorTakesTheIdentifiers) {
+    MemorySettingsStore store;
+    store.PutColour("Settings", "SCE_C_IDENTIFIER_m_ForeColor", 0x123456);
+    store.PutColour("Settings", "SCE_C_OPERATOR_m_BackColor", 0x654321);
+    const Loaded l = Load(store);
+    const EditorStyle& s = l.editor.styles[10];
+    EXPECT_EQ(s.foreColour, 0x123456u);
+    EXPECT_EQ(s.backColour, 0x654321u);
+}
+
 }  // namespace
 }  // namespace corvane

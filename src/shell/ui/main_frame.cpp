@@ -44,6 +44,7 @@
 #include "shell/ui/frame_file_changes.h"
 #include "shell/ui/frame_menus.h"
 #include "shell/ui/frame_panes.h"
+#include "shell/ui/frame_preferences.h"
 #include "shell/ui/frame_theme.h"
 #include "shell/ui/frame_toolbars.h"
 #include "shell/ui/product_art.h"
@@ -249,6 +250,10 @@ void CMainFrame::BindCommands() {
         // Kept at once: the program starts with the margin as it was left.
         context_.store.PutInt(kSettingsSection, kViewLineNumberEntry,
                               context_.editorSettings.viewLineNumber ? 1 : 0);
+    });
+    BindCommand(cmd::Preferences, [this] {
+        RunPreferencesCommand(this, *GetDocumentManager(), context_.store, context_.settings,
+                              context_.editorSettings);
     });
     BindCommand(cmd::SaveAll, [this] { SaveAllToOwnPaths(); });
     BindCommand(cmd::CloseAll, [this] { CloseAll(); });
