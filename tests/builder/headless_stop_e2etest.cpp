@@ -109,7 +109,9 @@ TEST(HeadlessStop, ASignalEndsTheBuildBeforeMakeAtOnceAndLeavesNothingHalf) {
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
         test::kit::PipeSession corvane(dir, argv);
         ASSERT_TRUE(corvane.started());
-        const int pipe = test::OpenPipeOnceRead(dir / "slow.h");
+        // The reader comes after the compiler has scanned every source before
+        // main.c: 300 runs of it in one case, slow on a busy machine.
+        const int pipe = test::OpenPipeOnceRead(dir / "slow.h", std::chrono::minutes(3));
         ASSERT_GE(pipe, 0) << corvane.Drain(1000);
         kill(corvane.pid(), c.signal);
         // Far below the time a scan may take before it is ended.

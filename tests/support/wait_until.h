@@ -53,12 +53,13 @@ inline constexpr std::chrono::seconds kEventDeadline{30};
 // for reading (a compiler reading it as a header, a child held at a gate),
 // or -1 (and a failure) when none does in time. Nothing is written: the
 // reader waits until the end is closed.
-inline int OpenPipeOnceRead(const std::filesystem::path& pipe) {
+inline int OpenPipeOnceRead(const std::filesystem::path& pipe,
+                            std::chrono::milliseconds deadline = kEventDeadline) {
     int fd = -1;
     // Opening the writing end without blocking fails until there is a reader.
     EXPECT_TRUE(WaitUntil(
         [&] { return (fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; },
-        "a process reading " + pipe.string()));
+        "a process reading " + pipe.string(), deadline));
     return fd;
 }
 
