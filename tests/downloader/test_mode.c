@@ -24,6 +24,13 @@ static int status_setting(void) {
     return status ? atoi(status) : FLASHWICK_STATUS_DONE;
 }
 
+/* The reason is read last: a text the host hands out lasts only until the
+ * next host call. */
+static void report(flashwick_text* text) {
+    const int status = status_setting();
+    text->set_result(text, status, setting("reason"));
+}
+
 static void record(const char* what, const char* path) {
     const char* file = setting("record");
     if (!file) return;
@@ -79,7 +86,7 @@ FLASHWICK_EXPORT void Download(flashwick_text* text) {
     }
     record("Download", text->value);
     host->output(host, "writing the image");
-    text->set_result(text, status_setting(), setting("reason"));
+    report(text);
 }
 #endif
 
@@ -91,7 +98,7 @@ FLASHWICK_EXPORT void ReadTarget(flashwick_text* text) {
         fputs("bytes read from the target\n", out);
         fclose(out);
     }
-    text->set_result(text, status_setting(), setting("reason"));
+    report(text);
 }
 #endif
 
