@@ -52,9 +52,14 @@ bool CFlashwickApp::OnInit() {
     RegisterViewerTemplate(*docManager_);
     auto* frame = new CFlashwickFrame(docManager_, FlashwickContext{*store_, settings_, folder});
     SetTopWindow(frame);
-    if (!commandLine_.file.empty())
-        docManager_->CreateDocument(FromUtf8(commandLine_.file), wxDOC_SILENT);
+    // Shown first, so that a file that cannot be opened is reported over it.
     frame->Show();
+    if (!commandLine_.file.empty()) {
+        // By its full path: the recent-file list must name it from anywhere.
+        std::error_code ec;
+        const auto path = std::filesystem::absolute(commandLine_.file, ec);
+        docManager_->CreateDocument(FromUtf8(ec ? commandLine_.file : path.string()), wxDOC_SILENT);
+    }
     return true;
 }
 
