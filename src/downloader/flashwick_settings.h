@@ -10,7 +10,6 @@ class SettingsStore;
 
 inline constexpr const char* kFlashwickStoreName = "Flashwick R2";
 inline constexpr const char* kFlashwickProfile = "Flashwick2";
-inline constexpr const char* kCommandBarsLayout = "CommandBars";
 inline constexpr const char* kNormalLayout = "NormalLayout";
 
 struct FlashwickSettings {

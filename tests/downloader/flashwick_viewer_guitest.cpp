@@ -6,6 +6,7 @@
 #include "downloader/ui/fw_commands.h"
 #include "downloader/ui/hex_field.h"
 #include "downloader/ui/hex_table.h"
+#include "downloader/ui/mode_dialogs.h"
 #include "support/app_activation.h"
 #include "support/outside_changes.h"
 
@@ -153,6 +154,17 @@ TEST_F(ViewerFrame, TheMaximumViewLengthBoundsTheRowsOfTheNextFill) {
     EXPECT_EQ(view->Table().GetItemCount(), 2);
     DestroyFrame();
     EXPECT_EQ(store_.GetInt("Settings", "MaxViewLength", 0), 20);
+}
+
+TEST_F(ViewerFrame, TheMaxViewLengthDialogEditsTheLengthInLowerCaseHex) {
+    MaxViewLengthDialog dialog(nullptr, 0xABC0, wxNullFont);
+    EXPECT_EQ(dialog.GetTitle(), "Max View Length");
+    HexFieldCtrl& field = dialog.Field();
+    EXPECT_EQ(field.GetValue(), "Max View Length : 0x0000abc0");
+    field.SetInsertionPoint(static_cast<long>(std::string(kMaxLengthPrefix).size()));
+    for (char key : std::string("1F")) field.TypeChar(key);
+    EXPECT_EQ(field.GetValue(), "Max View Length : 0x1f00abc0");
+    EXPECT_EQ(dialog.Value(), 0x1F00ABC0u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 class wxChoice;
 class wxGenericDirCtrl;
 class wxTextCtrl;
+class wxTreeEvent;
 
 namespace corvane {
 
@@ -70,6 +71,8 @@ class CFlashwickFrame : public FlashwickFrameBase {
     void OnIdleMenu(wxIdleEvent& event);
     void OnUpdateUi(wxUpdateUIEvent& event);
     void OnAppActivate(wxActivateEvent& event);
+    void OnExplorerMenu(wxTreeEvent& event);
+    void OpenExplorerItem();
     void ShowPane(const char* name);
     void SelectModeDialog();
     void AskReadTarget();

@@ -5,11 +5,13 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include "common/show_message.h"
 #include "common/ui/wx_text.h"
 #include "downloader/download_plugin.h"
 #include "downloader/file_mask.h"
+#include "downloader/file_properties.h"
 #include "downloader/flashwick_command_line.h"
 #include "downloader/mode_list.h"
 #include "downloader/ui/binary_view.h"
@@ -46,9 +48,8 @@ void CFlashwickFrame::BindCommands() {
     Bind(wxEVT_UPDATE_UI, &CFlashwickFrame::OnUpdateUi, this, fw::ModeBox);
     modeBox_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { ChooseMode(e.GetSelection()); });
     maskBox_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { ChooseMask(e.GetSelection()); });
-    explorer_->Bind(wxEVT_DIRCTRL_FILEACTIVATED, [this](wxTreeEvent&) {
-        GetDocumentManager()->CreateDocument(explorer_->GetFilePath(), wxDOC_SILENT);
-    });
+    explorer_->Bind(wxEVT_DIRCTRL_FILEACTIVATED, [this](wxTreeEvent&) { OpenExplorerItem(); });
+    explorer_->GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &CFlashwickFrame::OnExplorerMenu, this);
     Bind(wxEVT_CLOSE_WINDOW, &CFlashwickFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CFlashwickFrame::OnIdleMenu, this);
     wxTheApp->Bind(wxEVT_ACTIVATE_APP, &CFlashwickFrame::OnAppActivate, this);
@@ -146,6 +147,25 @@ void CFlashwickFrame::SetMaxViewLength() {
     if (auto value = dialog.Value()) SharedViewerSettings().maxViewLength = *value;
 }
 
+void CFlashwickFrame::OpenExplorerItem() {
+    const wxString file = explorer_->GetFilePath();
+    if (!file.empty()) GetDocumentManager()->CreateDocument(file, wxDOC_SILENT);
+}
+
+void CFlashwickFrame::OnExplorerMenu(wxTreeEvent& event) {
+    explorer_->GetTreeCtrl()->SelectItem(event.GetItem());
+    wxMenu menu;
+    menu.Append(fw::ExplorerOpen, "Open")->Enable(!explorer_->GetFilePath().empty());
+    menu.Append(fw::ExplorerProperties, "Properties");
+    menu.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OpenExplorerItem(); }, fw::ExplorerOpen);
+    menu.Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) { ShowMessage(FilePropertiesText(Utf8(explorer_->GetPath()))); },
+        fw::ExplorerProperties);
+    explorer_->GetTreeCtrl()->PopupMenu(&menu);
+}
+
 void CFlashwickFrame::ChooseMask(int entry) {
     const wxString selected = explorer_->GetPath();
     explorer_->SetFilter(FromUtf8(DirTreeFilter(Utf8(maskBox_->GetString(std::max(entry, 0))))));
@@ -203,9 +223,8 @@ void CFlashwickFrame::SaveState() {
     const wxTreeItemId item = explorer_->GetTreeCtrl()->GetSelection();
     context_.settings.expanded = item.IsOk() && explorer_->GetTreeCtrl()->IsExpanded(item);
     SaveFlashwickSettings(context_.store, context_.settings);
-    const std::string layout = Utf8(manager_.SavePerspective());
-    context_.store.SaveLayout(kNormalLayout, layout);
-    context_.store.SaveLayout(kCommandBarsLayout, layout);
+    // One layout holds the bars and the panes alike.
+    context_.store.SaveLayout(kNormalLayout, Utf8(manager_.SavePerspective()));
     context_.store.Flush();
 }
 

@@ -14,6 +14,7 @@ enum Command : int {
     FileOffsetBox = MenuIdForCommand(32791),
     AboutSelectedMode = MenuIdForCommand(32793),
     ExplorerOpen = MenuIdForCommand(32794),
+    ExplorerProperties = MenuIdForCommand(32774),
     FileMaskBox = MenuIdForCommand(32795),
     ShowExplorer = MenuIdForCommand(32796),
     ShowOutput = MenuIdForCommand(32797),

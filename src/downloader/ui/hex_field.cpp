@@ -36,7 +36,7 @@ void HexFieldCtrl::TypeChar(int key) {
         return;
     }
     if (key > 0x7F || !std::isxdigit(key) || at > last) return;
-    const char digit = static_cast<char>(upperCase_ ? std::toupper(key) : key);
+    const char digit = static_cast<char>(upperCase_ ? std::toupper(key) : std::tolower(key));
     good_ = GetValue();
     good_[static_cast<size_t>(at)] = digit;
     ChangeValue(good_);
