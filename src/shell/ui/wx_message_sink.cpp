@@ -8,7 +8,8 @@
 
 namespace corvane {
 
-MessageAnswer WxMessageSink::ShowOnMainThread(const std::string& text, MessageKind kind) {
+MessageAnswer WxMessageSink::ShowOnMainThread(const std::string& text, MessageKind kind,
+                                              const std::string& caption) {
     long style = wxOK | wxICON_INFORMATION;
     switch (kind) {
         case MessageKind::Ok:
@@ -24,7 +25,8 @@ MessageAnswer WxMessageSink::ShowOnMainThread(const std::string& text, MessageKi
             break;
     }
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    int answer = wxMessageBox(wxString::FromUTF8(text.c_str()), "Corvane", style, parent);
+    int answer = wxMessageBox(wxString::FromUTF8(text.c_str()), wxString::FromUTF8(caption.c_str()),
+                              style, parent);
     switch (answer) {
         case wxYES:
             return MessageAnswer::Yes;
@@ -38,11 +40,11 @@ MessageAnswer WxMessageSink::ShowOnMainThread(const std::string& text, MessageKi
 }
 
 MessageAnswer WxMessageSink::Show(const std::string& text, MessageKind kind) {
-    if (wxThread::IsMain() || !wxTheApp) return ShowOnMainThread(text, kind);
+    if (wxThread::IsMain() || !wxTheApp) return ShowOnMainThread(text, kind, caption_);
     // A box nobody can answer any more counts as cancelled.
     const auto answer = WaitForMainThread<MessageAnswer>(
         [](std::function<void()> task) { wxTheApp->CallAfter(std::move(task)); },
-        [text, kind] { return ShowOnMainThread(text, kind); });
+        [text, kind, caption = caption_] { return ShowOnMainThread(text, kind, caption); });
     return answer.value_or(MessageAnswer::Cancel);
 }
 
