@@ -1,0 +1,76 @@
+#include "project/ui/browse_list.h"
+
+#include <wx/button.h>
+#include <wx/editlbox.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+
+#include "common/show_message.h"
+
+namespace corvane {
+
+namespace {
+
+wxArrayString ToArray(const std::vector<std::string>& names) {
+    wxArrayString array;
+    for (const std::string& name : names) array.Add(wxString::FromUTF8(name.c_str()));
+    return array;
+}
+
+}  // namespace
+
+BrowseList::BrowseList(wxWindow* parent, const wxString& label,
+                       const std::vector<std::string>& names, EntryCheck check, Browse browse)
+    : wxPanel(parent), check_(std::move(check)), browse_(std::move(browse)) {
+    list_ = new wxEditableListBox(this, wxID_ANY, label);
+    list_->SetStrings(ToArray(names));
+    auto* button = new wxButton(this, wxID_ANY, "Browse...");
+    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddBrowsed(browse_()); });
+    // The list has taken the new text only after the event: check it then.
+    list_->GetListCtrl()->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& event) {
+        event.Skip();
+        if (event.IsEditCancelled()) return;
+        long index = event.GetIndex();
+        CallAfter([this, index] { OnEdited(index); });
+    });
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list_, 1, wxEXPAND);
+    sizer->Add(button, 0, wxALIGN_RIGHT | wxTOP, 5);
+    SetSizer(sizer);
+}
+
+std::vector<std::string> BrowseList::Names() const {
+    wxArrayString strings;
+    list_->GetStrings(strings);
+    std::vector<std::string> names;
+    for (const wxString& s : strings) names.emplace_back(s.utf8_string());
+    return names;
+}
+
+bool BrowseList::Accept(std::vector<std::string>& names, size_t index) {
+    if (auto refusal = check_(names, index)) {
+        ShowMessage(*refusal);
+        names.erase(names.begin() + long(index));
+        return false;
+    }
+    entered_.insert(names[index]);
+    return true;
+}
+
+void BrowseList::OnEdited(long index) {
+    std::vector<std::string> names = Names();
+    if (index < 0 || size_t(index) >= names.size()) return;
+    Accept(names, size_t(index));
+    list_->SetStrings(ToArray(names));
+}
+
+void BrowseList::AddBrowsed(const std::vector<std::string>& paths) {
+    std::vector<std::string> names = Names();
+    for (const std::string& path : paths) {
+        names.push_back(path);
+        Accept(names, names.size() - 1);
+    }
+    list_->SetStrings(ToArray(names));
+}
+
+}  // namespace corvane
