@@ -57,9 +57,10 @@ std::vector<std::string> RelativeEntries(const std::vector<std::string>& entries
     return result;
 }
 
-template <typename T>
-void CopyChanged(T& field, const T& edited) {
-    if (field != edited) field = edited;
+// The text of a field as the project stores it: C definitions without
+// blanks ("A, B" becomes "A,B"); the C++ ones keep them as typed.
+std::string StoredText(const Project& draft, std::string Project::*field) {
+    return field == &Project::cDefines ? WithoutBlanks(draft.*field) : draft.*field;
 }
 
 std::optional<std::string> RefusalOfDraft(const Project& draft) {
@@ -190,22 +191,22 @@ std::optional<std::string> ApplyProjectSettings(Project& project, const Project&
         auto edited = std::find_if(draft.sourceFiles.begin(), draft.sourceFiles.end(),
                                    [&file](const auto& e) { return e.name == file.name; });
         if (edited == draft.sourceFiles.end()) continue;
-        CopyChanged(file.useDefaultOptions, edited->useDefaultOptions);
-        CopyChanged(file.flags, edited->flags);
+        file.useDefaultOptions = edited->useDefaultOptions;
+        file.flags = edited->flags;
     }
+    // Only a changed text is stored anew: an untouched definition list keeps
+    // its blanks.
     for (const SettingsPage& page : ProjectSettingsPages())
         for (const SettingItem& item : page.items) {
-            if (auto text = std::get_if<std::string Project::*>(&item.field))
-                CopyChanged(project.**text, draft.**text);
+            auto text = std::get_if<std::string Project::*>(&item.field);
+            if (text && project.**text != draft.**text)
+                project.** text = StoredText(draft, *text);
             else if (auto flag = std::get_if<bool Project::*>(&item.field))
-                CopyChanged(project.**flag, draft.**flag);
+                project.** flag = draft.**flag;
         }
-    CopyChanged(project.optimisationLevel, draft.optimisationLevel);
-    // C definitions are stored without blanks ("A, B" becomes "A,B"); the
-    // C++ ones keep them as typed.
-    if (project.cDefines != draft.cDefines) project.cDefines = WithoutBlanks(draft.cDefines);
-    CopyChanged(project.includeDirs, RelativeEntries(draft.includeDirs, project.directory));
-    CopyChanged(project.libraryDirs, RelativeEntries(draft.libraryDirs, project.directory));
+    project.optimisationLevel = draft.optimisationLevel;
+    project.includeDirs = RelativeEntries(draft.includeDirs, project.directory);
+    project.libraryDirs = RelativeEntries(draft.libraryDirs, project.directory);
     project.ProjectModified = true;
     return std::nullopt;
 }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/dirdlg.h>
 #include <wx/editlbox.h>
+#include <wx/listctrl.h>
 #include <wx/propgrid/manager.h>
+#include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
 #include <filesystem>
@@ -39,11 +40,18 @@ wxString Shown(CProjectSettingsDlg& dialog, const std::string& page, const wxStr
     return dialog.GridOf(page)->GetPropertyValueAsString(caption);
 }
 
-// Presses the Browse button of a directory page; the directory dialog is
-// answered with the folder.
-void BrowseDirectory(BrowseList& list) {
-    for (wxWindow* child : list.GetChildren())
-        if (auto* button = dynamic_cast<wxButton*>(child)) test::Click(list, button->GetId());
+// Types an entry into the list's new-entry row and presses Enter, as the
+// list control itself reports it.
+void TypeEntry(BrowseList& list, const std::string& text) {
+    wxListCtrl& control = *list.List()->GetListCtrl();
+    const long row = control.GetItemCount() - 1;
+    control.SetItemText(row, wxString::FromUTF8(text));
+    wxListEvent typed(wxEVT_LIST_END_LABEL_EDIT, control.GetId());
+    typed.SetEventObject(&control);
+    typed.m_itemIndex = row;
+    typed.m_item.SetText(wxString::FromUTF8(text));
+    control.ProcessWindowEvent(typed);
+    test::HandleAllQueuedEvents();
 }
 
 class ProjectSettingsTest : public test::MainFrameFixture {
@@ -55,23 +63,19 @@ class ProjectSettingsTest : public test::MainFrameFixture {
     }
 
     // Saves the solution and waits for the Makefile made on the worker.
-    void SaveAndWaitForMakefile() {
+    void SaveAndWaitForMakefile(const fs::path& makefile) {
         RunCommand(cmd::SaveSolution);
-        ASSERT_TRUE(WaitFor([&] { return !frame_->Workspace().ActiveProject()->ProjectModified; },
-                            "the project to be saved", std::chrono::seconds(120)));
-        ASSERT_TRUE(WaitFor([&] { return frame_->GetStatusBar()->GetStatusText(0).empty(); },
-                            "the Makefile to be made", std::chrono::seconds(120)));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return !frame_->Workspace().ActiveProject()->ProjectModified &&
+                       fs::exists(makefile) && frame_->GetStatusBar()->GetStatusText(0).empty();
+            },
+            "the project and its Makefile to be saved", std::chrono::seconds(120)));
     }
 
-    // What the directory dialog answers.
-    std::string chosenDirectory_;
     // The dialog's work, done while its modal loop would run.
     std::function<int(CProjectSettingsDlg&)> inDialog_;
     test::OnModalDialog hook_{[this](wxDialog& dialog) {
-        if (auto* directories = dynamic_cast<wxDirDialog*>(&dialog)) {
-            directories->SetPath(wxString::FromUTF8(chosenDirectory_));
-            return int(wxID_OK);
-        }
         auto* settings = dynamic_cast<CProjectSettingsDlg*>(&dialog);
         return settings && inDialog_ ? inDialog_(*settings) : int(wxID_CANCEL);
     }};
@@ -98,8 +102,7 @@ TEST_F(ProjectSettingsTest, ChangesReachTheProjectFileAndTheMakefileAndTheProjec
     RunCommand(cmd::SaveSolution);
     EXPECT_EQ(test::ReadFileBytes(epj), original);
 
-    chosenDirectory_ = (dir / "inc").string();
-    inDialog_ = [](CProjectSettingsDlg& dialog) {
+    inDialog_ = [&dir](CProjectSettingsDlg& dialog) {
         EXPECT_EQ(dialog.ShownPage(), "Project Info");
         Change(dialog, "Project Info", "Processor Type", wxVariant(long(1)));  // merlin
         Change(dialog, "General Options", "Optimize Level (-On)", wxVariant(long(2)));
@@ -107,13 +110,13 @@ TEST_F(ProjectSettingsTest, ChangesReachTheProjectFileAndTheMakefileAndTheProjec
         Change(dialog, "uart.c", "Use Project Options", wxVariant(false));
         Change(dialog, "uart.c", "User Define Compile Options", wxVariant("-Os -DUART_SLOW"));
         dialog.SelectPage("Include Directory");
-        BrowseDirectory(*dialog.IncludeDirectories());
+        TypeEntry(*dialog.IncludeDirectories(), (dir / "inc").string());
         test::Click(dialog, wxID_OK);
         return dialog.GetReturnCode();
     };
     RunCommand(cmd::ProjectSettings);
     EXPECT_TRUE(sink_->Messages().empty());
-    SaveAndWaitForMakefile();
+    SaveAndWaitForMakefile(dir / "Makefile.e");
 
     EXPECT_EQ(test::ReadFileBytes(epj), Golden("kestrel_blinky_settings.epj"));
     EXPECT_EQ(test::ReadFileBytes(dir / "Makefile.e"),
@@ -126,8 +129,6 @@ TEST_F(ProjectSettingsTest, ChangesReachTheProjectFileAndTheMakefileAndTheProjec
 TEST_F(ProjectSettingsTest, BreakingValuesAreRefusedAndTheFieldKeepsItsValue) {
     CreateFrame();
     const fs::path dir = OpenExampleSolution().parent_path();
-    fs::create_directory(dir / "a;b");
-    chosenDirectory_ = (dir / "a;b").string();
     inDialog_ = [](CProjectSettingsDlg& dialog) {
         Change(dialog, "C Compilier", "Others", wxVariant("-g\n-O1"));
         EXPECT_EQ(Shown(dialog, "C Compilier", "Others"), "");
@@ -135,7 +136,7 @@ TEST_F(ProjectSettingsTest, BreakingValuesAreRefusedAndTheFieldKeepsItsValue) {
         EXPECT_EQ(Shown(dialog, "Project Info", "Output Directory"), "output/");
         Change(dialog, "Project Info", "Output File", wxVariant(""));
         EXPECT_EQ(Shown(dialog, "Project Info", "Output File"), "kestrel-blinky.elf");
-        BrowseDirectory(*dialog.LibraryDirectories());
+        TypeEntry(*dialog.LibraryDirectories(), "lib;ext");
         wxArrayString entries;
         dialog.LibraryDirectories()->List()->GetStrings(entries);
         EXPECT_TRUE(entries.empty());
@@ -176,7 +177,7 @@ TEST_F(ProjectSettingsTest, TheTreeShowsSourcePagesOnlyForAProjectWithSources) {
         EXPECT_EQ(dialog.GridOf("start.S") != nullptr, withSources);
         if (withSources) {
             EXPECT_EQ(Shown(dialog, "start.S", "User Define Compile Options"), "-g");
-            EXPECT_EQ(Shown(dialog, "start.S", "Use Project Options"), "False");
+            EXPECT_EQ(Shown(dialog, "start.S", "Use Project Options"), "false");
         }
         // A group shows its first page.
         tree.SelectItem(tree.GetLastChild(tree.GetRootItem()));

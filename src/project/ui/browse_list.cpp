@@ -67,6 +67,7 @@ void BrowseList::OnEdited(long index) {
 void BrowseList::AddBrowsed(const std::vector<std::string>& paths) {
     std::vector<std::string> names = Names();
     for (const std::string& path : paths) {
+        if (path.empty()) continue;
         names.push_back(path);
         Accept(names, names.size() - 1);
     }

@@ -68,7 +68,7 @@ std::string TextOf(const wxPGProperty& property) {
 
 std::vector<std::string> ChooseDirectory(wxWindow* parent, const std::string& caption) {
     wxDirDialog dialog(parent, Wx(caption));
-    if (dialog.ShowModal() != wxID_OK) return {};
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return {};
     return {dialog.GetPath().utf8_string()};
 }
 
