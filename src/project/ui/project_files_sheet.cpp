@@ -32,8 +32,8 @@ CProjectFilesSheet::CProjectFilesSheet(wxWindow* parent, SettingsStore& store,
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(pages_, 1, wxEXPAND | wxALL, 8);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
+    SetMinSize(wxSize(480, 360));
     SetSizerAndFit(top);
-    SetMinSize(wxSize(420, 320));
     RestorePlacement();
 }
 

@@ -128,9 +128,8 @@ wxTreeItemId CProjectSettingsDlg::AddGroup(const wxString& title) {
 
 void CProjectSettingsDlg::AddGridPage(const wxTreeItemId& group, const wxString& title,
                                       const SettingsPage& page, int fileIndex) {
-    auto* grid = new wxPropertyGridManager(
-        book_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-        wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
+    auto* grid = new wxPropertyGridManager(book_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                           wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER);
     grid->AddPage();
     const SourceFileEntry* file = fileIndex < 0 ? nullptr : &draft_.sourceFiles[size_t(fileIndex)];
     grid->Append(new wxPropertyCategory(Wx(page.category)));
