@@ -40,12 +40,11 @@ wxString Shown(CProjectSettingsDlg& dialog, const std::string& page, const wxStr
     return dialog.GridOf(page)->GetPropertyValueAsString(caption);
 }
 
-// Types an entry into the list's new-entry row and presses Enter, as the
-// list control itself reports it.
-void TypeEntry(BrowseList& list, const std::string& text) {
+// Types an entry into a row of the list (by default the new-entry row) and
+// presses Enter, as the list control itself reports it.
+void TypeEntry(BrowseList& list, const std::string& text, long row = -1) {
     wxListCtrl& control = *list.List()->GetListCtrl();
-    const long row = control.GetItemCount() - 1;
-    control.SetItemText(row, wxString::FromUTF8(text));
+    if (row < 0) row = control.GetItemCount() - 1;
     wxListEvent typed(wxEVT_LIST_END_LABEL_EDIT, control.GetId());
     typed.SetEventObject(&control);
     typed.m_itemIndex = row;
@@ -137,6 +136,10 @@ TEST_F(ProjectSettingsTest, BreakingValuesAreRefusedAndTheFieldKeepsItsValue) {
         Change(dialog, "Project Info", "Output File", wxVariant(""));
         EXPECT_EQ(Shown(dialog, "Project Info", "Output File"), "kestrel-blinky.elf");
         TypeEntry(*dialog.LibraryDirectories(), "lib;ext");
+        // An edited entry that is refused keeps its text.
+        TypeEntry(*dialog.IncludeDirectories(), "inc");
+        TypeEntry(*dialog.IncludeDirectories(), "inc;src", 0);
+        EXPECT_EQ(dialog.IncludeDirectories()->Names(), std::vector<std::string>{"inc"});
         wxArrayString entries;
         dialog.LibraryDirectories()->List()->GetStrings(entries);
         EXPECT_TRUE(entries.empty());
@@ -146,13 +149,14 @@ TEST_F(ProjectSettingsTest, BreakingValuesAreRefusedAndTheFieldKeepsItsValue) {
     const Project before = *frame_->Workspace().ActiveProject();
     frame_->Workspace().ActiveProject()->ProjectModified = false;
     RunCommand(cmd::ProjectSettings);
-    EXPECT_EQ(sink_->Messages().size(), 4u);
+    EXPECT_EQ(sink_->Messages().size(), 5u);
     for (const std::string& message : sink_->Messages()) EXPECT_FALSE(message.empty());
     const Project& after = *frame_->Workspace().ActiveProject();
     EXPECT_EQ(after.cFlags, before.cFlags);
     EXPECT_EQ(after.outputDir, before.outputDir);
     EXPECT_EQ(after.target, before.target);
     EXPECT_TRUE(after.libraryDirs.empty());
+    EXPECT_EQ(after.includeDirs, std::vector<std::string>{"inc"});
     // OK without a change still marks the project for a new Makefile.
     EXPECT_TRUE(after.ProjectModified);
 }

@@ -26,13 +26,7 @@ BrowseList::BrowseList(wxWindow* parent, const wxString& label,
     list_->SetStrings(ToArray(names));
     auto* button = new wxButton(this, wxID_ANY, "Browse...");
     button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddBrowsed(browse_()); });
-    // The list has taken the new text only after the event: check it then.
-    list_->GetListCtrl()->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& event) {
-        event.Skip();
-        if (event.IsEditCancelled()) return;
-        long index = event.GetIndex();
-        CallAfter([this, index] { OnEdited(index); });
-    });
+    list_->GetListCtrl()->Bind(wxEVT_LIST_END_LABEL_EDIT, &BrowseList::OnEdited, this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(list_, 1, wxEXPAND);
     sizer->Add(button, 0, wxALIGN_RIGHT | wxTOP, 5);
@@ -47,21 +41,36 @@ std::vector<std::string> BrowseList::Names() const {
     return names;
 }
 
-bool BrowseList::Accept(std::vector<std::string>& names, size_t index) {
+void BrowseList::Accept(std::vector<std::string>& names, size_t index) {
     if (auto refusal = check_(names, index)) {
         ShowMessage(*refusal);
         names.erase(names.begin() + long(index));
-        return false;
+        return;
     }
     entered_.insert(names[index]);
-    return true;
 }
 
-void BrowseList::OnEdited(long index) {
+void BrowseList::OnEdited(wxListEvent& event) {
+    const wxString label = event.GetLabel();
+    if (event.IsEditCancelled() || label.empty() || event.GetIndex() < 0) {
+        event.Skip();
+        return;
+    }
     std::vector<std::string> names = Names();
-    if (index < 0 || size_t(index) >= names.size()) return;
-    Accept(names, size_t(index));
-    list_->SetStrings(ToArray(names));
+    const size_t index = size_t(event.GetIndex());
+    if (index >= names.size()) names.resize(index + 1);  // the row for a new entry
+    names[index] = label.utf8_string();
+    if (auto refusal = check_(names, index)) {
+        // A vetoed edit leaves the entry as it was (the new-entry row empty,
+        // without the row the list would add after it).
+        event.Veto();
+        CallAfter([refusal] { ShowMessage(*refusal); });
+        return;
+    }
+    event.Skip();
+    entered_.insert(names[index]);
+    // The list takes the typed text after this event; the checked one wins.
+    CallAfter([this, names] { list_->SetStrings(ToArray(names)); });
 }
 
 void BrowseList::AddBrowsed(const std::vector<std::string>& paths) {

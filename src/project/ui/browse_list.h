@@ -1,8 +1,8 @@
 #pragma once
 // An editable list (add, edit, remove, move up and down) with a browse
 // button beside it. Every entry typed or browsed passes the owner's check,
-// which may rewrite it (a relative name) or refuse it (it is dropped and the
-// user told why).
+// which may rewrite it (a relative name) or refuse it (the user is told why;
+// an edited entry keeps its old text, a new one is dropped).
 #include <wx/panel.h>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 class wxEditableListBox;
+class wxListEvent;
 
 namespace corvane {
 
@@ -35,9 +36,10 @@ class BrowseList : public wxPanel {
     void AddBrowsed(const std::vector<std::string>& paths);
 
   private:
-    // Checks the entry at index after an edit; true when it stays.
-    bool Accept(std::vector<std::string>& names, size_t index);
-    void OnEdited(long index);
+    // Checks the browsed entry at index: it is rewritten or dropped.
+    void Accept(std::vector<std::string>& names, size_t index);
+    // Checks an entry typed into the list; a refused one is not taken.
+    void OnEdited(wxListEvent& event);
 
     wxEditableListBox* list_;
     EntryCheck check_;
