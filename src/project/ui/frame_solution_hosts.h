@@ -87,10 +87,10 @@ class FrameSolutionCommandHost : public SolutionCommandHost {
     void ActiveProjectChanged() override;
     void SolutionClosed() override;
 
-  private:
     // The explorer tree, once its pane is made.
     SolutionExplorer* Explorer() const;
 
+  private:
     Parts parts_;
 };
 

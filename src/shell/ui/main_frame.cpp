@@ -28,6 +28,7 @@
 #include "editor/ui/open_source_documents.h"
 #include "project/project.h"
 #include "project/ui/frame_explorer_host.h"
+#include "project/ui/frame_project_commands.h"
 #include "project/ui/frame_solution_hosts.h"
 #include "project/ui/solution_commands.h"
 #include "search/ui/frame_find_in_files.h"
@@ -184,8 +185,11 @@ void CMainFrame::CreateHosts() {
     startPage_ = std::make_unique<FrameStartPage>(
         StartPageParts{documents, this, context_.store, context_.settings, context_.installDir,
                        context_.openDocument, *solutionHost_});
-    explorerHost_ = std::make_unique<FrameExplorerHost>(files, *panes_, *solutionCommands_,
-                                                        *classView_, [this] { Close(); });
+    projectCommands_ = std::make_unique<FrameProjectCommands>(FrameProjectCommands::Parts{
+        *workspace_, context_.store, this, files, *classView_, *solutionCommandHost_});
+    explorerHost_ = std::make_unique<FrameExplorerHost>(
+        files, *panes_, *solutionCommands_, *classView_, [this] { Close(); },
+        [this] { projectCommands_->OnProjectSettings(); });
     buildHost_ = std::make_unique<FrameBuildHost>(
         FrameBuildHost::Parts{*workspace_, *runner_, toolchainRoot_, debugger_.active, documents,
                               *panes_, context_.settings});

@@ -33,6 +33,7 @@ class FrameBuildHost;
 class FrameClassView;
 class FrameDebugger;
 class FrameExplorerHost;
+class FrameProjectCommands;
 class FrameFileChanges;
 class FrameFindInFiles;
 class FramePanes;
@@ -153,6 +154,7 @@ class CMainFrame : public MainFrameBase {
     // Set while the frame closes: closing its solution then shows no start page.
     bool closing_ = false;
     std::unique_ptr<FrameExplorerHost> explorerHost_;
+    std::unique_ptr<FrameProjectCommands> projectCommands_;
     std::unique_ptr<FrameFileChanges> fileChanges_;
     std::unique_ptr<FrameBuildHost> buildHost_;
     ScanStop makefileStop_{false};

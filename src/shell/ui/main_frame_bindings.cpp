@@ -2,6 +2,7 @@
 #include "builder/build_goals.h"
 #include "builder/ui/user_command_dialog.h"
 #include "project/project.h"
+#include "project/ui/frame_project_commands.h"
 #include "project/ui/frame_solution_hosts.h"
 #include "project/ui/new_project_command.h"
 #include "project/ui/solution_commands.h"
@@ -21,6 +22,8 @@ void CMainFrame::BindSolutionAndBuildCommands() {
     BindCommand(cmd::InsertProject, [&s] { s.OnInsertProject(); });
     BindCommand(cmd::SetActiveProject, [&s] { s.OnSelectActiveProject(); });
     BindCommand(cmd::SolutionProperties, [&s] { s.OnSolutionProperty(); });
+    BindCommand(cmd::ProjectSettings, [this] { projectCommands_->OnProjectSettings(); });
+    BindCommand(cmd::ProjectFiles, [this] { projectCommands_->OnProjectFiles(); });
     BindCommand(cmd::NewProject, [this] {
         RunNewProjectCommand({*workspace_, context_.store, context_.settings, context_.installDir,
                               this, [](wxDialog& d) { return d.ShowModal(); },
