@@ -74,9 +74,14 @@ int main(int argc, char** argv) {
 
     pump.ResetStall();
     const auto start = std::chrono::steady_clock::now();
+    double keyMs = 0;
     editor.window->CallAfter([&] {
+        const auto pressed = std::chrono::steady_clock::now();
         control.Send(SCI_DOCUMENTEND);
         editor.window->Update();
+        keyMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pressed)
+                .count();
     });
     const bool coloured =
         pump.Until([&] { return control.Send(SCI_GETENDSTYLED) >= length; }, 120000);
@@ -85,8 +90,10 @@ int main(int argc, char** argv) {
 
     std::printf("file: %.1f MB, %d lines, idle styling %s\n", size / 1048576.0, control.LineCount(),
                 idleStyling ? "on" : "off");
-    std::printf("Ctrl+End: longest stall %.0f ms; whole text coloured after %.2f s (%s)\n",
-                pump.LongestStallMs(), seconds, coloured ? "yes" : "no");
+    std::printf(
+        "Ctrl+End: the key and first paint %.0f ms; longest stall %.0f ms; whole text coloured "
+        "after %.2f s (%s)\n",
+        keyMs, pump.LongestStallMs(), seconds, coloured ? "yes" : "no");
 
     editor.window->SetNotificationHandler({});
     editor.frame->Destroy();
