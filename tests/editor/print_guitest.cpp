@@ -113,6 +113,26 @@ TEST_F(PrintToFile, TheSelectionPrintsAloneFromPageOne) {
     EXPECT_FALSE(Has(page, "line 13 alpha")) << page;
 }
 
+TEST_F(PrintToFile, OnlyASelectionRaisesTheQuestionAndYesPrintsIt) {
+    SetText(Lines(5));
+    messages_->SetYesNoAnswer(MessageAnswer::Yes);
+    EXPECT_FALSE(AskPrintSelection(Control()));
+    EXPECT_TRUE(Messages().empty()) << "no selection, no question";
+
+    Select(LinePosition(1), LinePosition(2) + 4);
+    EXPECT_TRUE(AskPrintSelection(Control()));
+    EXPECT_EQ(Messages(), std::vector<std::string>{kTextPrintSelection});
+    messages_->SetYesNoAnswer(MessageAnswer::No);
+    EXPECT_FALSE(AskPrintSelection(Control()));
+
+    const PrintJob part = Job(true);
+    EXPECT_EQ(part.start, LinePosition(1));
+    EXPECT_EQ(part.end, LinePosition(2) + 4) << "a selection ending inside a line keeps its end";
+    const PrintJob whole = Job(false);
+    EXPECT_EQ(whole.start, 0);
+    EXPECT_EQ(whole.end, Control().Length());
+}
+
 TEST_F(PrintToFile, AnEmptyDocumentPrintsOnePageWithHeaderAndFooter) {
     SetText("");
     ASSERT_TRUE(Print(Job(false)));
