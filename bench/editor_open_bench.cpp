@@ -137,8 +137,15 @@ int main(int argc, char** argv) {
     const double scrollCpu = CpuSeconds();
     control.GotoLineVisible(lines - 1);
     window->Update();
-    Pump(loop);
-    const bool endColoured = control.Send(SCI_GETENDSTYLED) >= control.PositionFromLine(lines - 1);
+    // The component colours what the window does not show while idle.
+    auto endStyled = [&] {
+        return control.Send(SCI_GETENDSTYLED) >= control.PositionFromLine(lines - 1);
+    };
+    while (!endStyled() && Seconds(scroll) < 120) {
+        Pump(loop);
+        wxTheApp->ProcessIdle();
+    }
+    const bool endColoured = endStyled();
     const double endSeconds = Seconds(scroll);
     const double endCpu = CpuSeconds() - scrollCpu;
     const long endPeak = StatusKilobytes("VmHWM:");

@@ -419,6 +419,10 @@ void CEditorControl::FirstConfiguration(bool lineNumbers) {
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.comment"), "1");
     SendText(SCI_SETPROPERTY, reinterpret_cast<uintptr_t>("fold.preprocessor"), "1");
     Send(SCI_SETCARETWIDTH, 1);
+    // Text beyond what the window shows is coloured while the program is
+    // idle: a jump to the end of a large file no longer waits for the lexer
+    // to colour everything before it.
+    Send(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
 
     Send(SCI_INDICSETSTYLE, 0, INDIC_SQUIGGLE);
     Send(SCI_INDICSETSTYLE, 1, INDIC_TT);

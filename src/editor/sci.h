@@ -157,6 +157,8 @@ enum Message : unsigned {
     SCI_SETSELECTIONMODE = 2422,
     SCI_GETSELECTIONMODE = 2423,
     SCI_ALLOCATE = 2446,
+    SCI_SETIDLESTYLING = 2692,
+    SCI_GETIDLESTYLING = 2693,
     SCI_SETLEXER = 4001,
     SCI_GETLEXER = 4002,
     SCI_COLOURISE = 4003,
@@ -244,6 +246,10 @@ constexpr int SCLEX_CPP = 3;
 
 constexpr int STYLE_DEFAULT = 32;
 
+// Styling of text the window does not show yet happens while the program is idle.
+constexpr int SC_IDLESTYLING_NONE = 0;
+constexpr int SC_IDLESTYLING_ALL = 3;
+
 // Key codes and modifiers of SCI_CLEARCMDKEY (key + (modifiers << 16)).
 constexpr int SCK_ADD = 310;
 constexpr int SCK_SUBTRACT = 311;
@@ -264,6 +270,22 @@ struct Sci_TextToFind {
     Sci_CharacterRange chrg;
     const char* lpstrText;
     Sci_CharacterRange chrgText;
+};
+
+// SCI_FORMATRANGE: the device contexts are the toolkit's (wxDC*).
+struct Sci_Rectangle {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+struct Sci_RangeToFormat {
+    void* hdc;        // drawn on
+    void* hdcTarget;  // measured with
+    Sci_Rectangle rc;
+    Sci_Rectangle rcPage;
+    Sci_CharacterRange chrg;
 };
 
 }  // namespace corvane::sci

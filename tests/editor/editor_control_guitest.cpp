@@ -7,6 +7,7 @@
 
 #include "editor/apply_editor_settings.h"
 #include "editor_fixture.h"
+#include "support/gui_wait.h"
 #include "support/test_environment.h"
 
 namespace corvane {
@@ -232,6 +233,24 @@ TEST_F(EditorControlTest, FirstConfigurationSetsMarginsAndFoldSymbols) {
 
     Control().FirstConfiguration(false);
     EXPECT_EQ(Send(SCI_GETMARGINWIDTHN, kLineNumberMargin), 0);
+}
+
+TEST_F(EditorControlTest, AJumpToTheEndOfALargeFileLeavesTheColouringForIdleTime) {
+    ConfigureAsC();
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "int v" + std::to_string(i) + "; /* c */\n";
+    WriteAndLoad(text);
+    window_->Update();
+    const int lines = Control().LineCount();
+    constexpr unsigned SCI_DOCUMENTEND = 2318;  // Ctrl+End
+    Send(SCI_DOCUMENTEND);
+    window_->Update();
+    // The lexer colours at most a limited number of lines per step; the
+    // window is painted at the end before the text up to it is coloured.
+    EXPECT_LT(Send(SCI_GETENDSTYLED), LinePosition(lines / 2));
+    EXPECT_TRUE(test::PumpUntil([&] { return Send(SCI_GETENDSTYLED) >= Control().Length(); },
+                                "the whole text coloured while idle"));
+    EXPECT_EQ(Send(SCI_GETSTYLEAT, LinePosition(lines - 2)), 5) << "int is a keyword";
 }
 
 TEST_F(EditorControlTest, SelectedTextAndQueries) {

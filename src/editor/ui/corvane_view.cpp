@@ -22,6 +22,8 @@
 #include "editor/ui/editor_window.h"
 #include "editor/ui/find_text_dialog.h"
 #include "editor/ui/goto_line_dialog.h"
+#include "editor/ui/page_setup_dialog.h"
+#include "editor/ui/print_commands.h"
 #include "editor/ui/replace_dialog.h"
 #include "editor/word_completion.h"
 
@@ -219,6 +221,11 @@ void CCorvaneView::BindCommands() {
     AddCommand(wxID_REPLACE, [this](CEditorControl& c) {
         AskAndReplace(GetFrame(), &c, ApplicationSearchState().replace);
         if (editor_) editor_->SetFocus();
+    });
+    AddCommand(wxID_PAGE_SETUP, [this](CEditorControl&) { AskPageSetup(GetFrame(), margins_); });
+    AddCommand(wxID_PRINT, [this](CEditorControl& c) {
+        const CCorvaneDoc* doc = SourceDocument();
+        PrintSource(GetFrame(), c, doc ? doc->Path() : "", margins_);
     });
 
     const Query anyBookmark = [](CEditorControl& c) { return c.AnyMarker(kBookmarkMarker); };

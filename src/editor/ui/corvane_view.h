@@ -11,6 +11,7 @@
 
 #include "debugger/breakpoint_list.h"
 #include "editor/editor_component.h"
+#include "editor/print_layout.h"
 #include "editor/source_breakpoints.h"
 
 class wxMenu;
@@ -82,6 +83,8 @@ class CCorvaneView : public wxView {
 
     CEditorWindow* editor_ = nullptr;
     std::unique_ptr<CEditorControl> control_;
+    // Page margins of this window's prints; every window starts without.
+    PrintMargins margins_;
     wxDECLARE_DYNAMIC_CLASS(CCorvaneView);
 };
 
