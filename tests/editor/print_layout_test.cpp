@@ -49,7 +49,9 @@ TEST(PrintLayout, MarginTextsInTheLocalesUnit) {
     for (const Case& c : cases) {
         int units = -7;
         EXPECT_EQ(ParseMarginText(c.text, c.metric, units), c.valid) << c.text;
-        if (c.valid) EXPECT_EQ(units, c.units) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(units, c.units) << c.text;
+        }
     }
     EXPECT_EQ(MarginText(2540, true), "25.40");
     EXPECT_EQ(MarginText(750, false), "0.750");

@@ -138,7 +138,9 @@ TEST(ProjectSettings, ValuesThatWouldBreakTheBuildAreRefused) {
         SCOPED_TRACE(std::string(c.caption) + " = " + std::string(c.value));
         auto refusal = RefusalOf(Item(c.page, c.caption), c.value);
         EXPECT_EQ(refusal.has_value(), c.refused);
-        if (refusal) EXPECT_FALSE(refusal->empty());
+        if (refusal) {
+            EXPECT_FALSE(refusal->empty());
+        }
     }
     EXPECT_TRUE(RefusalOfDirectory("inc;src", true).has_value());
     EXPECT_TRUE(RefusalOfDirectory("inc\nsrc", false).has_value());
