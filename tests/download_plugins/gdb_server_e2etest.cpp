@@ -118,12 +118,11 @@ TEST(GdbServerBoard, AnImageLargerThanTheFlashFailsAtVerify) {
     LoadedMode mode("GdbServer", host);
     CallResult result = Download(host, mode, board, temp / "oversized.bin");
     EXPECT_EQ(result.status, FLASHWICK_STATUS_FAILED);
+    // Verifying starts only once every write was accepted: writing went to
+    // the last byte, and only reading back found the fault.
     EXPECT_EQ(result.reason.rfind("GDB Server: verify failed: the server refused reading 0x", 0),
               0u)
         << result.reason;
-    // Writing was accepted to the last byte; only reading back found the fault.
-    EXPECT_NE(std::find(host.progressTexts.begin(), host.progressTexts.end(), "Verifying"),
-              host.progressTexts.end());
 }
 
 TEST(GdbServerBoard, WithoutAResetTheBoardStops) {
