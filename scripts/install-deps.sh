@@ -9,7 +9,7 @@ PACKAGES=(
   libasan8 libubsan1 libtsan2
   libwxgtk3.2-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick openssl poppler-utils
+  xvfb xauth xdotool x11-utils imagemagick openssl poppler-utils ghostscript
   exuberant-ctags grep make
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   gdb-multiarch qemu-system-arm python3
