@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "editor/print_layout.h"
 #include "editor/ui/print_commands.h"
 #include "editor/ui/source_printout.h"
@@ -144,6 +148,12 @@ TEST_F(PrintToFile, AnEmptyDocumentPrintsOnePageWithHeaderAndFooter) {
 
 TEST_F(PrintToFile, MarginsThatLeaveNoRoomEndWithTheMessageInsteadOfLooping) {
     SetText(Lines(10));
+#if defined(__SANITIZE_ADDRESS__)
+    // The framework's PostScript printer returns without deleting its device
+    // context when a printout has no pages, which is what this printout
+    // reports here; what that one print allocates is not ours to free.
+    __lsan::ScopedDisabler frameworkLeaksTheDeviceContext;
+#endif
     // Six inches at the top and the bottom of a page under twelve high.
     EXPECT_FALSE(Print(Job(false, {0, 6000, 0, 6000})));
     EXPECT_EQ(Messages(), std::vector<std::string>{kTextNoRoomToPrint});
