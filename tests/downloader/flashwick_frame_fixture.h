@@ -43,7 +43,8 @@ class FlashwickFrameFixture : public testing::Test {
         manager_ = new wxDocManager;
         RegisterViewerTemplate(*manager_);
         frame_ = new CFlashwickFrame(
-            manager_, FlashwickContext{store_, settings_, program_.path().string() + "/"});
+            manager_,
+            FlashwickContext{store_, settings_, program_.path().string() + "/", keyState_});
         CFlashwick2View::SetParentFrameFinder([this] { return frame_; });
         wxTheApp->SetTopWindow(frame_);
         frame_->Show();
@@ -86,6 +87,7 @@ class FlashwickFrameFixture : public testing::Test {
     TempDir files_;
     MemorySettingsStore store_;
     FlashwickSettings settings_;
+    KeyStateQuery keyState_;  // empty: the keyboard's
     std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<MessageSink> previousSink_;
     wxDocManager* manager_ = nullptr;

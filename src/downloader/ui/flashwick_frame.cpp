@@ -87,6 +87,8 @@ void CFlashwickFrame::CreateMenus() {
     view->Append(fw::ShowExplorer, "File Explorer window");
     view->Append(fw::ShowOutput, "Output window");
     view->Append(fw::CloseAllViewers, "Close All Opened windows");
+    view->AppendSeparator();
+    view->Append(fw::Customize, "Customize...");
     bar->Append(view, "&View");
     auto* target = new wxMenu;
     target->Append(fw::SelectSpecificTarget, "Select specific Target...");

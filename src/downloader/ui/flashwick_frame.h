@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/lock_key_fields.h"
 #include "downloader/flashwick_settings.h"
 
 class wxChoice;
@@ -31,6 +32,7 @@ struct FlashwickContext {
     SettingsStore& store;
     FlashwickSettings& settings;
     std::string programFolder;  // ends in "/"
+    KeyStateQuery keyState;     // the status bar's lock keys; the keyboard's when empty
 };
 
 class CFlashwickFrame : public FlashwickFrameBase {
@@ -68,7 +70,7 @@ class CFlashwickFrame : public FlashwickFrameBase {
     void ScanModes();
     void BindCommands();
     void OnClose(wxCloseEvent& event);
-    void OnIdleMenu(wxIdleEvent& event);
+    void OnIdle(wxIdleEvent& event);
     void OnUpdateUi(wxUpdateUIEvent& event);
     void OnAppActivate(wxActivateEvent& event);
     void OnExplorerMenu(wxTreeEvent& event);

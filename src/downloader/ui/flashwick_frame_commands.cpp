@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -20,6 +21,7 @@
 #include "downloader/ui/hex_field.h"
 #include "downloader/ui/mode_dialogs.h"
 #include "shell/settings_store.h"
+#include "shell/ui/customize_dialog.h"
 
 namespace corvane {
 
@@ -40,6 +42,10 @@ void CFlashwickFrame::BindCommands() {
     command(fw::ShowOutput, [this] { ShowPane("Output"); });
     command(fw::CloseAllViewers, [this] { CloseAllViewers(); });
     command(wxID_ABOUT, [this] { ShowAbout(); });
+    command(fw::Customize, [this] {
+        CustomizeDialog dialog(this, manager_, *GetMenuBar());
+        if (dialog.ShowModal() == wxID_OK) dialog.Apply();
+    });
     command(fw::CloseViewer, [this] {
         if (wxDocument* doc = GetDocumentManager()->GetCurrentDocument())
             GetDocumentManager()->CloseDocument(doc);
@@ -51,7 +57,7 @@ void CFlashwickFrame::BindCommands() {
     explorer_->Bind(wxEVT_DIRCTRL_FILEACTIVATED, [this](wxTreeEvent&) { OpenExplorerItem(); });
     explorer_->GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &CFlashwickFrame::OnExplorerMenu, this);
     Bind(wxEVT_CLOSE_WINDOW, &CFlashwickFrame::OnClose, this);
-    Bind(wxEVT_IDLE, &CFlashwickFrame::OnIdleMenu, this);
+    Bind(wxEVT_IDLE, &CFlashwickFrame::OnIdle, this);
     wxTheApp->Bind(wxEVT_ACTIVATE_APP, &CFlashwickFrame::OnAppActivate, this);
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'D', fw::DownloadToTarget},
                                  {wxACCEL_CTRL, 'R', fw::ReadTarget},
@@ -88,8 +94,9 @@ CFlashwick2View* CFlashwickFrame::ActiveViewer() const {
     return wxDynamicCast(GetDocumentManager()->GetCurrentView(), CFlashwick2View);
 }
 
-void CFlashwickFrame::OnIdleMenu(wxIdleEvent& event) {
+void CFlashwickFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
+    if (wxStatusBar* bar = GetStatusBar()) ShowLockKeys(*bar, 1, context_.keyState);
     const bool viewerOpen = !GetDocumentManager()->GetDocuments().empty();
     if (viewerOpen == menuHasViewer_ || !GetMenuBar()) return;
     menuHasViewer_ = viewerOpen;

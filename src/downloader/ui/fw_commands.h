@@ -22,6 +22,7 @@ enum Command : int {
     SetMaxViewLength = MenuIdForCommand(32802),
     RefreshDirectory = MenuIdForCommand(32803),
     ReadTarget = MenuIdForCommand(32804),
+    Customize = MenuIdForCommand(35001),
     CloseViewer = MenuIdForCommand(57602),
     Exit = MenuIdForCommand(57665),
 };

@@ -10,8 +10,6 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
-#include "shell/ui/frame_toolbars.h"
-
 namespace corvane {
 
 namespace {
@@ -47,9 +45,15 @@ CustomizeDialog::CustomizeDialog(wxWindow* parent, wxAuiManager& manager, wxMenu
 wxWindow* CustomizeDialog::CreateToolbarsPage(wxWindow* parent) {
     auto* page = new wxPanel(parent);
     toolbars_ = new wxCheckListBox(page, wxID_ANY);
-    for (const auto& entry : ToolbarTable()) {
-        int index = toolbars_->Append(entry.name);
-        toolbars_->Check(index, manager_.GetPane(entry.name).IsShown());
+    // The frame's own toolbars, in the order it made them: each program has
+    // its own set.
+    wxAuiPaneInfoArray& panes = manager_.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& pane = panes.Item(i);
+        if (!pane.IsToolbar()) continue;
+        barNames_.push_back(pane.name);
+        int index = toolbars_->Append(pane.caption.empty() ? pane.name : pane.caption);
+        toolbars_->Check(index, pane.IsShown());
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(page, wxID_ANY, "Toolbars:"), 0, wxALL, 4);
@@ -97,9 +101,8 @@ void CustomizeDialog::ShowCategory(int index) {
 }
 
 void CustomizeDialog::Apply() {
-    const auto& bars = ToolbarTable();
-    for (size_t i = 0; i < bars.size(); ++i)
-        manager_.GetPane(bars[i].name).Show(toolbars_->IsChecked(static_cast<unsigned>(i)));
+    for (size_t i = 0; i < barNames_.size(); ++i)
+        manager_.GetPane(barNames_[i]).Show(toolbars_->IsChecked(static_cast<unsigned>(i)));
     wxToolTip::Enable(tooltips_->GetValue());
     manager_.Update();
 }

@@ -28,6 +28,7 @@ class CustomizeDialog : public wxDialog {
 
     wxAuiManager& manager_;
     wxMenuBar& menus_;
+    std::vector<wxString> barNames_;  // the panes of the toolbars' list, in its order
     wxCheckListBox* toolbars_ = nullptr;
     wxListBox* commands_ = nullptr;
     wxCheckBox* tooltips_ = nullptr;

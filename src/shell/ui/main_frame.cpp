@@ -21,6 +21,7 @@
 #include "common/main_thread_wait.h"
 #include "common/maker_info.h"
 #include "common/menu_ids.h"
+#include "common/ui/lock_key_fields.h"
 #include "common/ui_bridge.h"
 #include "debugger/ui/frame_debugger.h"
 #include "editor/ui/corvane_doc.h"
@@ -63,9 +64,7 @@ constexpr const char* kViewLineNumberEntry = "m_bViewLineNumber";
 // The status bar's fields after the message area.
 constexpr int kMessageField = 0;
 constexpr int kCaretField = 1;
-constexpr int kCapsField = 2;
-constexpr int kNumField = 3;
-constexpr int kScrollField = 4;
+constexpr int kCapsField = 2;  // then Num and Scroll
 
 class StoredRecentSolutions : public RecentSolutionList {
   public:
@@ -354,15 +353,12 @@ void CMainFrame::UpdateStatusIndicators() {
     wxStatusBar* bar = GetStatusBar();
     if (!bar) return;
     const auto show = [bar](int field, const wxString& text) {
-        if (bar->GetStatusText(field) != text) bar->SetStatusText(text, field);
+        SetStatusTextIfChanged(*bar, field, text);
     };
     // The caret's place belongs to the active source document; the start
     // page has none.
     if (!dynamic_cast<CCorvaneView*>(GetDocumentManager()->GetCurrentView())) show(kCaretField, "");
-    const auto& keyOn = context_.keyState ? context_.keyState : wxGetKeyState;
-    show(kCapsField, keyOn(WXK_CAPITAL) ? "CAP" : "");
-    show(kNumField, keyOn(WXK_NUMLOCK) ? "NUM" : "");
-    show(kScrollField, keyOn(WXK_SCROLL) ? "SCRL" : "");
+    ShowLockKeys(*bar, kCapsField, context_.keyState);
     // The dependency scans of a save or a build run meanwhile on a worker.
     const bool makingMakefiles = makefileJobs_ && makefileJobs_->Busy();
     if (makingMakefiles != makefileBusyShown_) {
