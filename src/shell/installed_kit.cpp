@@ -8,6 +8,14 @@
 
 namespace corvane {
 
+std::string FindInstallDirectory() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path()) return "";
+    std::string dir = exe.parent_path().string();
+    return dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
 std::string KitBesideInstallDirectory(const std::string& installDir) {
     if (installDir.empty()) return "";
     std::error_code ec;

@@ -8,6 +8,10 @@
 
 namespace corvane {
 
+// The directory of the running executable, ending in "/"; "" when unknown.
+// Each program finds what it ships (plug-ins, pictures, the kit) from here.
+std::string FindInstallDirectory();
+
 // The kit's bin folder beside the install directory (which ends in "/"),
 // or "" when there is none.
 std::string KitBesideInstallDirectory(const std::string& installDir);

@@ -2,16 +2,9 @@
 
 #include <cstdio>
 
-namespace flashwick {
+#include "../support/hex_digit.h"
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
+namespace flashwick {
 
 uint8_t PacketChecksum(const std::string& body) {
     uint8_t sum = 0;
@@ -68,7 +61,7 @@ std::optional<std::vector<uint8_t>> HexDecode(const std::string& text) {
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        int high = HexValue(text[i]), low = HexValue(text[i + 1]);
+        int high = HexDigitValue(text[i]), low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes.push_back(static_cast<uint8_t>(high << 4 | low));
     }
@@ -82,8 +75,8 @@ std::optional<size_t> SupportedPacketSize(const std::string& reply) {
         if (at == 0 || reply[at - 1] == ';') {
             size_t value = 0, i = at + key.size();
             bool any = false;
-            for (; i < reply.size() && HexValue(reply[i]) >= 0; ++i, any = true)
-                value = value * 16 + static_cast<size_t>(HexValue(reply[i]));
+            for (; i < reply.size() && HexDigitValue(reply[i]) >= 0; ++i, any = true)
+                value = value * 16 + static_cast<size_t>(HexDigitValue(reply[i]));
             if (any && (i == reply.size() || reply[i] == ';')) return value;
         }
         at += key.size();
@@ -94,7 +87,7 @@ std::optional<size_t> SupportedPacketSize(const std::string& reply) {
 bool IsErrorReply(const std::string& reply) {
     return reply.size() >= 2 && reply[0] == 'E' &&
            (reply[1] == '.' ||
-            (reply.size() == 3 && HexValue(reply[1]) >= 0 && HexValue(reply[2]) >= 0));
+            (reply.size() == 3 && HexDigitValue(reply[1]) >= 0 && HexDigitValue(reply[2]) >= 0));
 }
 
 }  // namespace flashwick

@@ -1,5 +1,7 @@
 #include "intel_hex.h"
 
+#include "hex_digit.h"
+
 #include <optional>
 #include <vector>
 
@@ -7,23 +9,16 @@ namespace flashwick {
 
 namespace {
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return std::nullopt;
-}
-
 // The bytes of one record line after its ":"; nothing when a character is
 // not a hex digit or the count is odd.
 std::optional<std::vector<uint8_t>> RecordBytes(const std::string& line) {
     if ((line.size() - 1) % 2 != 0) return std::nullopt;
     std::vector<uint8_t> bytes;
     for (size_t i = 1; i + 1 < line.size(); i += 2) {
-        auto high = HexDigit(line[i]);
-        auto low = HexDigit(line[i + 1]);
-        if (!high || !low) return std::nullopt;
-        bytes.push_back(static_cast<uint8_t>(*high << 4 | *low));
+        const int high = HexDigitValue(line[i]);
+        const int low = HexDigitValue(line[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes.push_back(static_cast<uint8_t>(high << 4 | low));
     }
     return bytes;
 }

@@ -3,28 +3,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/maker_info.h"
 #include "common/show_message.h"
 #include "common/ui/wx_text.h"
 #include "downloader/ui/binary_view.h"
 #include "downloader/ui/flashwick_frame.h"
+#include "shell/installed_kit.h"
 #include "shell/ui/recent_files_doc_manager.h"
 #include "shell/ui/wx_diagnostics.h"
 #include "shell/ui/wx_message_sink.h"
 #include "shell/ui/wx_settings_store.h"
 
 namespace corvane {
-
-namespace {
-constexpr const char* kSupportAddress = "support@orrinex.example";
-}
-
-std::string ProgramFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.has_parent_path()) return "";
-    const std::string dir = exe.parent_path().string();
-    return dir.back() == '/' ? dir : dir + "/";
-}
 
 CFlashwickApp::CFlashwickApp() = default;
 CFlashwickApp::~CFlashwickApp() = default;
@@ -41,9 +31,10 @@ bool CFlashwickApp::OnInit() {
     docManager_->SetMaxDocsOpen(1000);
     docManager_->KeepRecentFilesIn(*store_);
 
-    const std::string folder = ProgramFolder();
+    const std::string folder = FindInstallDirectory();
     if (folder.empty()) {
-        ShowMessage(std::string("Internal Error #0001: ") + kSupportAddress, MessageKind::Stop);
+        ShowMessage(std::string("Internal Error #0001: ") + kSupportContactAddress,
+                    MessageKind::Stop);
         return false;
     }
     const char* home = std::getenv("HOME");

@@ -31,7 +31,4 @@ class CFlashwickApp : public wxApp {
     RecentFilesDocManager* docManager_ = nullptr;
 };
 
-// The folder of the running program, ending in "/"; "" when unknown.
-std::string ProgramFolder();
-
 }  // namespace corvane

@@ -4,13 +4,13 @@
 #include <wx/log.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include "builder/makefile_generator.h"
 #include "builder/ui/headless_build_entry.h"
 #include "common/text_util.h"
 #include "editor/ui/source_template.h"
+#include "shell/installed_kit.h"
 #include "shell/maker_addresses.h"
 #include "shell/recent_lists.h"
 #include "shell/ui/app_editor_host.h"
@@ -27,14 +27,6 @@
 wxIMPLEMENT_APP_NO_MAIN(corvane::CCorvaneApp);
 
 namespace corvane {
-
-std::string FindInstallDirectory() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.has_parent_path()) return "";
-    std::string dir = exe.parent_path().string();
-    return dir.empty() || dir.back() == '/' ? dir : dir + "/";
-}
 
 CCorvaneApp::CCorvaneApp() : bridge_(new WxUiBridge) {}
 CCorvaneApp::~CCorvaneApp() = default;

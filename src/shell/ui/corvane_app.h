@@ -60,9 +60,6 @@ class CCorvaneApp : public wxApp {
     CMainFrame* mainFrame_ = nullptr;
 };
 
-// The directory of the running executable, ending in "/"; "" when unknown.
-std::string FindInstallDirectory();
-
 // corvane --build: builds without a display and returns make's exit status.
 int RunHeadlessBuild(const CommandLine& commandLine);
 
